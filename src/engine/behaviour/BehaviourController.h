@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/behaviour/BehaviourGraph.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace Reelmoor {
+
+// Runs a BehaviourGraph on a character, one step a frame. A subclass that would rather step it from its
+// own tick overrides Update to do nothing.
+class BehaviourController : public Component {
+public:
+    // Stops the machine. Throws std::invalid_argument for a transition to a state that is not there.
+    void SetGraph(BehaviourGraph value);
+
+    // Stops the machine and forgets its state, without running exit actions.
+    void ResetMachine();
+    // Enters the first state, unless it is running already.
+    void StartMachine();
+    // Runs the state's update actions, then takes the first transition whose decision holds.
+    void Advance();
+
+    bool IsStopped() const { return current == nullptr; }
+    // Empty while stopped.
+    std::string_view StateName() const;
+
+protected:
+    void Update() override;
+
+private:
+    const BehaviourState* NextState();
+    bool Run(ActionKind kind);
+
+    std::shared_ptr<const BehaviourGraph> graph;
+    const BehaviourState* current = nullptr;
+};
+
+} // namespace Reelmoor
