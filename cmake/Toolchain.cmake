@@ -18,9 +18,12 @@ if(CCACHE)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Off: designated initialisers leave fields out on purpose, glm's vectors are cheap to copy,
+# and libstdc++ 12's own stable_sort calls a function that it has deprecated.
+add_compile_options(-Wall -Wextra -Werror
+                    -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-deprecated-declarations)
 # No fused multiply-add: the same seed must give the same game in every build.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct -Werror -ffp-contract=off
-                    "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_options(-ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld)
 
 option(REELMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

@@ -1,0 +1,20 @@
+#include "core/ticks/TickableBehaviour.h"
+
+#include "core/ticks/TickManager.h"
+
+namespace Reelmoor {
+
+void TickableBehaviour::OnTickableEnabled()
+{
+    if (!isAdded)
+        TickManager::Instance()->AddTickable(*this);
+    isAdded = true;
+}
+
+void TickableBehaviour::OnTickableDisabled()
+{
+    if (std::exchange(isAdded, false) && TickManager::Instance())
+        TickManager::Instance()->RemoveTickable(*this);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ticks/ITickable.h"
+#include "engine/scene/Component.h"
+
+namespace Reelmoor {
+
+// A component that the TickManager calls while it is enabled.
+// A subclass that overrides OnEnable or OnDisable must call this class's too.
+class TickableBehaviour : public Component, public ITickable {
+public:
+    int GetId() const override { return 0; }
+    void OnTickableEnabled() override;
+    void OnTickableDisabled() override;
+    void OnTickableUpdated(float /*dt*/) override {}
+    void OnTickableFixedUpdated(float /*dt*/) override {}
+    void SetListIndex(int index) override { listIndex = index; }
+    int GetListIndex() const override { return listIndex; }
+
+protected:
+    void OnEnable() override { OnTickableEnabled(); }
+    void OnDisable() override { OnTickableDisabled(); }
+
+private:
+    bool isAdded = false;
+    int listIndex = -1;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,95 @@
+#include "engine/scene/Transform.h"
+
+namespace Reelmoor {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 by)
+{
+    const auto divide = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : 0; };
+    return {divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(Vec3 value)
+{
+    changed |= position != value;
+    position = value;
+}
+
+void Transform::SetLocalRotation(Quat value)
+{
+    if (value == rotation)
+        return;
+    rotation = glm::normalize(value);
+    changed = true;
+}
+
+void Transform::SetLocalScale(Vec3 value)
+{
+    changed |= scale != value;
+    scale = value;
+}
+
+Quat Transform::Rotation() const
+{
+    return parentTransform ? parentTransform->Rotation() * rotation : rotation;
+}
+
+Vec3 Transform::WorldScale() const
+{
+    return parentTransform ? parentTransform->WorldScale() * scale : scale;
+}
+
+void Transform::SetPosition(Vec3 value)
+{
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(value) : value);
+}
+
+void Transform::SetRotation(Quat value)
+{
+    SetLocalRotation(parentTransform ? glm::conjugate(parentTransform->Rotation()) * value : value);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const
+{
+    const Vec3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    return DivideOrZero(glm::conjugate(rotation) * (inParent - position), scale);
+}
+
+const Mat4& Transform::WorldMatrix() const
+{
+    const Mat4* parentMatrix = parentTransform ? &parentTransform->WorldMatrix() : nullptr;
+    if (changed || (parentMatrix && parentVersion != parentTransform->version)) {
+        worldMatrix = Compose(position, rotation, scale);
+        if (parentMatrix) {
+            worldMatrix = *parentMatrix * worldMatrix;
+            parentVersion = parentTransform->version;
+        }
+        changed = false;
+        ++version;
+    }
+    return worldMatrix;
+}
+
+std::uint32_t Transform::WorldVersion() const
+{
+    WorldMatrix();
+    return version;
+}
+
+void Transform::SetParentTransform(const Transform* value, bool keepWorldPlacement)
+{
+    if (keepWorldPlacement) {
+        const Vec3 worldPosition = Position(), worldScale = WorldScale();
+        const Quat worldRotation = Rotation();
+        parentTransform = value;
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        scale = value ? DivideOrZero(worldScale, value->WorldScale()) : worldScale;
+    }
+    parentTransform = value;
+    changed = true;
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+
+namespace Reelmoor {
+
+// A placement relative to a parent's. Without "Local" in its name, an operation is in world space.
+class Transform {
+public:
+    Vec3 LocalPosition() const { return position; }
+    Quat LocalRotation() const { return rotation; }
+    Vec3 LocalEulerAngles() const { return ToEuler(rotation); }
+    Vec3 LocalScale() const { return scale; }
+    void SetLocalPosition(Vec3 value);
+    void SetLocalRotation(Quat value);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 value);
+    void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
+
+    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Quat Rotation() const;
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    // Exact unless a turned child hangs under an unevenly scaled parent.
+    Vec3 WorldScale() const;
+    void SetPosition(Vec3 value);
+    void SetRotation(Quat value);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+    Vec3 Forward() const { return Rotation() * axis::Forward; }
+    Vec3 Right() const { return Rotation() * axis::Right; }
+    Vec3 Up() const { return Rotation() * axis::Up; }
+    void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
+    void LookAt(Vec3 point) { SetForward(point - Position()); }
+    // Turns about the transform's own axes.
+    void Rotate(Vec3 degrees) { SetLocalRotation(rotation * FromEuler(degrees)); }
+
+    Vec3 TransformPoint(Vec3 local) const { return Reelmoor::TransformPoint(WorldMatrix(), local); }
+    // Along an axis scaled to nothing the answer is 0.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    const Mat4& WorldMatrix() const;
+    // Changes whenever the world matrix does, so that a follower can skip what stands still.
+    std::uint32_t WorldVersion() const;
+
+protected:
+    Transform() = default;
+    ~Transform() = default;
+
+    void SetParentTransform(const Transform* value, bool keepWorldPlacement);
+
+private:
+    const Transform* parentTransform = nullptr;
+    Vec3 position, scale{1};
+    Quat rotation;
+
+    mutable Mat4 worldMatrix;
+    mutable std::uint32_t version = 0, parentVersion = 0;
+    mutable bool changed = true;
+};
+
+} // namespace Reelmoor
