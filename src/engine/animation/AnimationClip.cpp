@@ -1,0 +1,139 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/storage/Json.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Reelmoor {
+namespace {
+
+constexpr float FramesPerSecond = 30;
+
+// A smooth line through keys that never overshoots them, so a foot keyed onto the ground stays out of it.
+class Curve {
+public:
+    Curve(const JsonNode& json, Vec3 rest, float length, bool loops)
+    {
+        if (!json.IsArray() || !json[0].IsArray()) {
+            keys.push_back({0, json.AsVec3(rest)});
+            return;
+        }
+        for (const JsonNode& key : json.Items()) {
+            const float time = key[0].AsFloat();
+            if (time < 0 || time > length || (!keys.empty() && time <= keys.back().time))
+                key.Fail("keys must follow one another within the clip");
+            keys.push_back({time, {key[1].AsFloat(), key[2].AsFloat(), key[3].AsFloat()}});
+        }
+        if (loops)
+            RepeatOnBothSides(length);
+    }
+
+    Vec3 At(float time) const
+    {
+        const auto next = std::size_t(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin());
+        if (next == 0 || next == keys.size())
+            return next == 0 ? keys.front().value : keys.back().value;
+        const Key &from = keys[next - 1], &to = keys[next];
+        const float span = to.time - from.time, t = (time - from.time) / span;
+        return Lerp(from.value, to.value, t * t * (3 - 2 * t)) +
+               (Slope(next - 1) * (1 - t) - Slope(next) * t) * (t * (1 - t) * span);
+    }
+
+private:
+    struct Key {
+        float time;
+        Vec3 value;
+    };
+
+    // A last key one whole length after the first lets a loop end elsewhere, as a full turn of the arm does.
+    void RepeatOnBothSides(float length)
+    {
+        Vec3 gain;
+        if (keys.back().time - keys.front().time == length) {
+            gain = keys.back().value - keys.front().value;
+            keys.pop_back();
+        }
+        for (const Key& key : std::vector(keys)) {
+            keys.push_back({key.time - length, key.value - gain});
+            keys.push_back({key.time + length, key.value + gain});
+        }
+        std::ranges::sort(keys, {}, &Key::time);
+    }
+
+    Vec3 Slope(std::size_t key) const
+    {
+        Vec3 slope;
+        if (key == 0 || key + 1 == keys.size())
+            return slope;
+        const Vec3 in = (keys[key].value - keys[key - 1].value) / (keys[key].time - keys[key - 1].time);
+        const Vec3 out = (keys[key + 1].value - keys[key].value) / (keys[key + 1].time - keys[key].time);
+        for (int i = 0; i < 3; ++i)
+            slope[i] = in[i] * out[i] > 0 ? 2 * in[i] * out[i] / (in[i] + out[i]) : 0;
+        return slope;
+    }
+
+    std::vector<Key> keys;
+};
+
+std::vector<JointPose> Resample(const JsonNode& track, const JsonNode& tracks, float length, bool loops)
+{
+    const bool isMirror = track.Has("mirror");
+    const JsonNode keyed = isMirror ? tracks[track["mirror"].AsString()] : track;
+    if (isMirror)
+        track.AllowOnly({"mirror", "delay"});
+    if (!keyed)
+        track.Fail("mirrors a track that is not there");
+    keyed.AllowOnly({"move", "turn", "scale"});
+
+    const Curve move(keyed["move"], {}, length, loops), turn(keyed["turn"], {}, length, loops);
+    const Curve scale(keyed["scale"], Vec3(1), length, loops);
+    const float side = isMirror ? -1 : 1, delay = track["delay"].AsFloat(0);
+    const int steps = int(std::ceil(length * FramesPerSecond));
+
+    std::vector<JointPose> frames;
+    for (int step = 0; step <= steps; ++step) {
+        const float elapsed = length * float(step) / float(steps) - delay;
+        const float time = loops ? Repeat(elapsed, length) : elapsed;
+        frames.push_back(
+            {move.At(time) * Vec3(side, 1, 1), FromEuler(turn.At(time) * Vec3(1, side, side)), scale.At(time)});
+    }
+    return frames;
+}
+
+} // namespace
+
+AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleton)
+{
+    json.AllowOnly({"length", "loop", "tracks", "events"});
+    AnimationClip clip;
+    clip.length = json["length"].AsFloat();
+    clip.loops = json["loop"].AsBool(false);
+    if (clip.length <= 0)
+        json["length"].Fail("must be above zero");
+
+    clip.frames.resize(skeleton.joints.size());
+    for (const auto& [joint, track] : json["tracks"].Members())
+        clip.frames[skeleton.RequireJoint(joint, track)] = Resample(track, json["tracks"], clip.length, clip.loops);
+
+    for (const auto& [name, time] : json["events"].Members()) {
+        clip.events.push_back({name, time.AsFloat()});
+        if (time.AsFloat() <= 0 || time.AsFloat() > clip.length)
+            time.Fail("must come after the clip's start and not after its end");
+    }
+    std::ranges::sort(clip.events, {}, &Event::time);
+    return clip;
+}
+
+JointPose AnimationClip::Sample(int joint, float seconds, const JointPose& beneath) const
+{
+    const auto& track = frames[joint];
+    if (track.empty())
+        return beneath;
+    const float laps = seconds / length;
+    const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(track.size() - 1);
+    const std::size_t frame = std::min(std::size_t(position), track.size() - 2);
+    return Mix(track[frame], track[frame + 1], position - float(frame));
+}
+
+} // namespace Reelmoor

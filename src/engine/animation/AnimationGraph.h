@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationParameter.h"
+
+#include <functional>
+#include <memory>
+
+namespace Reelmoor {
+
+// An animation state machine as it is written, shared by everything that plays it.
+// Its layers run side by side, each lying over those before it, and each starts in its first state.
+//
+// A rig is a folder under assets/animations/: skeleton.json, clips/*.json and its state machines.
+struct AnimationGraph {
+    // {"to": "Run", "from": ["Idle"], "on": "Go", "when": {"IsMove": true}, "after": 1, "fade": 0.2}
+    // Of those that apply, the first written is taken. Without "from" it leaves any state.
+    struct Transition {
+        int to = 0;
+        std::optional<int> trigger;
+        std::vector<std::pair<int, bool>> conditions;
+        float exitTime = 0; // lengths of the clip that must have played
+        float fadeSeconds = 0;
+    };
+
+    struct Motion {
+        std::shared_ptr<const AnimationClip> clip;
+        float threshold = 0;
+    };
+
+    // {"clip": "run", "speed": 1.2}; {"blend": "Load", "clips": {"walk": 0, "trudge": 2}}; or {}, which moves nothing.
+    // "clears" names a bool that the state switches off when it is left, so that one request plays once.
+    struct State {
+        std::string name;
+        std::vector<Motion> motions; // by rising threshold; the first sets the pace and raises the events
+        std::optional<int> blend;
+        std::optional<int> clears;
+        float speed = 1;
+        std::vector<Transition> transitions;
+    };
+
+    struct Layer {
+        std::string name;
+        // Plays on whatever the animator's speed, for clips whose events the game waits for.
+        bool ignoresSpeed = false;
+        std::vector<State> states;
+    };
+
+    Skeleton skeleton;
+    // Hashes of the names. Each can be set as a bool or a float, and fired as a trigger besides.
+    std::vector<std::uint32_t> parameters;
+    std::vector<Layer> layers;
+
+    using ClipSource = std::function<JsonNode(const std::string& name)>;
+    static AnimationGraph Parse(const JsonNode& json, Skeleton skeleton, const ClipSource& clipSource);
+    // "person/player" reads animations/person/player.json, once.
+    static std::shared_ptr<const AnimationGraph> Load(std::string_view name);
+
+    std::optional<int> FindParameter(AnimationParameter parameter) const;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,128 @@
+#include "engine/animation/AnimationPlayback.h"
+
+#include "engine/storage/Json.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Reelmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int Left = 1, Right = 2;
+
+const std::map<std::string, std::string> Clips = {
+    {"low", R"({"length": 1, "loop": true, "tracks": {"left": {"move": [0, 1, 0]}, "right": {"mirror": "left"}}})"},
+    {"high", R"({"length": 1, "tracks": {"left": {"move": [0, 5, 0]}}, "events": {"End": 1, "Mid": 0.5}})"},
+    {"swing", R"({"length": 1, "loop": true, "events": {"Step": 0.5}, "tracks": {
+        "left": {"turn": [[0, 0, 0, 0], [0.5, 0, 0, -90]]}, "right": {"mirror": "left", "delay": 0.5}}})"},
+    {"backwards", R"({"length": 1, "tracks": {"left": {"move": [[0.5, 0, 0, 0], [0.2, 0, 0, 0]]}}})"},
+    {"legless", R"({"length": 1, "tracks": {"leg": {}}})"},
+};
+
+AnimationPlayback Play(const std::string& layers)
+{
+    const auto skeleton = JsonNode::Parse(R"({"joints": {"root": {"at": 0},
+        "left": {"parent": "root", "at": [-1, 0, 0]}, "right": {"parent": "root", "at": [1, 0, 0]}}})",
+                                          "skeleton");
+    const auto graph = JsonNode::Parse(R"({"parameters": ["A", "B"], "layers": {)" + layers + "}}", "graph");
+    const auto clips = [](const std::string& name) { return JsonNode::Parse(Clips.at(name), name); };
+    return AnimationPlayback(
+        std::make_shared<AnimationGraph>(AnimationGraph::Parse(graph, Skeleton::Parse(skeleton), clips)));
+}
+
+// Of a point one metre further out than the joint.
+float Height(const AnimationPlayback& playback, int joint)
+{
+    return TransformPoint(playback.JointMatrix(joint), playback.Rig().joints[joint].position * 2.f).y;
+}
+
+TEST(AnimationPlayback, JointsTurnAboutThemselvesAndMirrorsFollowLater)
+{
+    auto playback = Play(R"("Main": {"states": {"Swing": {"clip": "swing"}}})");
+    playback.Advance(0.5f);
+    EXPECT_NEAR(Height(playback, Left), 1, 1e-4);
+    EXPECT_NEAR(Height(playback, Right), 0, 1e-4);
+    playback.Advance(0.5f);
+    EXPECT_NEAR(Height(playback, Left), 0, 1e-4);
+    EXPECT_NEAR(Height(playback, Right), 1, 1e-4);
+}
+
+TEST(AnimationPlayback, ALayerFadesOverOnlyItsOwnJointsAndNeverJumps)
+{
+    auto playback = Play(R"("Base": {"states": {"Low": {"clip": "low"}}},
+        "Top": {"states": {"Off": {}, "High": {"clip": "high"}},
+                "transitions": [{"to": "High", "when": {"A": true}, "fade": 0.4}, {"to": "Off", "fade": 0.4}]})");
+    playback.SetSpeed(0);
+    playback.SetBool("A", true);
+    playback.Advance(0);
+    playback.Advance(0.2f);
+    EXPECT_NEAR(Height(playback, Left), 3, 1e-4);
+    EXPECT_NEAR(Height(playback, Right), 1, 1e-4);
+
+    playback.SetBool("A", false);
+    playback.Advance(0);
+    EXPECT_NEAR(Height(playback, Left), 3, 1e-4) << "an interrupted fade goes on from where it was";
+    playback.Advance(0.4f);
+    EXPECT_NEAR(Height(playback, Left), 1, 1e-4);
+}
+
+TEST(AnimationPlayback, ABlendFollowsADampedFloatAtAnyFrameRate)
+{
+    for (const int frames : {1, 12}) {
+        auto playback = Play(R"("Main": {"states": {"Mix": {"blend": "A", "clips": {"high": 2, "low": 0}}}})");
+        for (int frame = 0; frame < frames; ++frame)
+            playback.SetFloat("A", 2, 0.2f, 0.2f / float(frames));
+        EXPECT_NEAR(Height(playback, Left), 1 + 4 * 0.632f, 0.01);
+    }
+}
+
+TEST(AnimationPlayback, ALongFrameRaisesEveryEventOnce)
+{
+    auto playback = Play(R"("Main": {"states": {"High": {"clip": "high"}, "Swing": {"clip": "swing", "speed": 2}},
+                                     "transitions": [{"from": ["High"], "to": "Swing", "after": 1}]})");
+    EXPECT_THAT(playback.Advance(3), ElementsAre("Mid", "End"));
+    EXPECT_THAT(playback.Advance(0.75f), ElementsAre("Step", "Step"));
+    EXPECT_THAT(playback.Advance(0.1f), IsEmpty());
+}
+
+TEST(AnimationPlayback, TriggersActInOrderAndAreNotKept)
+{
+    auto playback = Play(R"("Main": {"states": {"One": {}, "Two": {}, "Three": {}}, "transitions": [
+        {"from": ["One"], "to": "Two", "on": "A"}, {"from": ["Two"], "to": "Three", "on": "B"},
+        {"from": ["Three"], "to": "One", "on": "A"}]})");
+    const auto fire = [&](std::initializer_list<AnimationParameter> triggers) {
+        for (const auto trigger : triggers)
+            playback.SetTrigger(trigger);
+        playback.Advance(0.1f);
+        return playback.StateName("Main");
+    };
+    EXPECT_EQ(fire({"B", "A"}), "Two");
+    EXPECT_EQ(fire({}), "Two");
+    EXPECT_EQ(fire({"B", "A"}), "One");
+    playback.SetTrigger("A");
+    playback.ResetTrigger("A");
+    EXPECT_EQ(fire({}), "One");
+    EXPECT_THROW(playback.SetTrigger("C"), std::invalid_argument);
+}
+
+TEST(AnimationPlayback, BrokenDataNamesItsPlace)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"states": {"S": {"clip": "backwards"}}})", "backwards: tracks.left.move[1]"},
+        {R"({"states": {"S": {"clip": "legless"}}})", "unknown joint \"leg\""},
+        {R"({"states": {"S": {}}, "transitions": [{"to": "T"}]})", "unknown state \"T\""},
+        {R"({"states": {"S": {}}, "transitions": [{"to": "S", "on": "C"}]})", "unknown parameter \"C\""},
+        {R"({"states": {}})", "layers.Main"},
+    };
+    for (const auto& broken : cases)
+        EXPECT_THAT([&] { Play("\"Main\": " + broken.first); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(broken.second)));
+}
+
+} // namespace
+} // namespace Reelmoor
