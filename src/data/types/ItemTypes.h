@@ -36,4 +36,7 @@ BOOST_DEFINE_FIXED_ENUM_CLASS(SkinRarity, std::uint8_t, common, rare, epic, myth
 // How an item is obtained. The shops act on the first four; Video is rewarded ads, Diamond is gems.
 BOOST_DEFINE_FIXED_ENUM_CLASS(BuyType, std::uint8_t, Free, Video, Gold, Diamond, Spin, IAP, Daily, Chest, Treasure)
 
+// The kinds of tab in the bag.
+BOOST_DEFINE_FIXED_ENUM_CLASS(BarType, std::uint8_t, Rod, Fish, Boat, Balo, Face, Skin, Shirt, Hat, Pant, Ship, Pet)
+
 } // namespace Reelmoor

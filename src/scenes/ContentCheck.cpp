@@ -1,0 +1,17 @@
+#include "scenes/ContentCheck.h"
+
+#include "data/GameData.h"
+#include "data/check/TableChecks.h"
+
+namespace Reelmoor {
+
+ContentReport CheckContent()
+{
+    ContentReport report;
+    const GameData data = GameData::Load(report);
+    CheckQuests(data, report);
+    CheckRoads(data, report);
+    return report;
+}
+
+} // namespace Reelmoor
