@@ -35,8 +35,8 @@ public:
     NavAgent();
     ~NavAgent() override;
 
-    bool canMove = true;   // off, it freezes on the spot
-    bool canSearch = true; // off, only SearchPath makes a path
+    bool canMove = true;    // off, it freezes on the spot
+    bool canSearch = true;  // off, only SearchPath makes a path
     bool isStopped = false; // on, it brakes and keeps its path
     float maxSpeed = 4;
     float rotationSpeed = 600;    // degrees a second with a quarter turn to go; less as it comes round
@@ -78,6 +78,7 @@ private:
     };
 
     bool JoinGraph(const NavGraph* graph);
+    void LeaveGraph();
     void Plan(float dt);
     bool WantsToWalk() const;
     Vec3 WantedVelocity();
@@ -91,15 +92,16 @@ private:
     std::optional<Vec3> destination;
     std::optional<Vec3> plannedFor; // the destination of the last search
     std::optional<Leap> leap;
-    std::optional<Vec3> placedAt; // where it last put its object
+    Vec3 placedAt{0};            // where it last put its object
+    std::optional<Vec3> footing; // the real ground below it
     Vec3 velocity{0};
     Vec3 heading{0};
     bool arrived = false;
     bool destinationMoved = false;
     float sinceSearch = 0;
-    float stalledFor = 0;  // seconds without getting nearer
+    float stalledFor = 0;   // seconds without getting nearer
     float bestDistance = 0; // the nearest it has been
-    float squeezeFor = 0;  // seconds left of slipping through others
+    float squeezeFor = 0;   // seconds left of slipping through others
 };
 
 } // namespace Reelmoor

@@ -28,14 +28,15 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
 
+    // Takes a later change of size, friction or layer into the physics world.
+    void Rebuild();
+
     // Works on a disabled collider too.
     Bounds WorldBounds() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // Takes a change of shape into the physics world.
-    void Rebuild();
 
 private:
     friend struct ColliderProxy;

@@ -44,8 +44,7 @@ protected:
 
 private:
     friend struct DynamicBody;
-    friend class Simulation;
-    void StartOrStop(bool enabled);
+    void RebuildColliders();
 
     bool isKinematic = false;
     Vec3 velocity{0};

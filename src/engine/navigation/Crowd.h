@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Runtime.h"
+
+#include <DetourObstacleAvoidance.h>
+
+#include <vector>
+
+namespace Reelmoor {
+
+class NavAgent;
+class NavGraph;
+
+// Moves every enabled agent once a frame and keeps them out of each other's way. Private to this folder.
+class Crowd : public System {
+public:
+    Crowd();
+    void Run(Phase phase) override;
+
+    Ref<NavGraph> graph;
+    std::vector<NavAgent*> agents;
+
+private:
+    std::vector<const NavAgent*> NeighboursOf(const NavAgent& agent) const;
+    Vec3 Swerve(NavAgent& agent, Vec3 wanted, const std::vector<const NavAgent*>& neighbours);
+    static Vec3 Overlap(const NavAgent& agent, const std::vector<const NavAgent*>& neighbours);
+
+    dtObstacleAvoidanceQuery avoidance;
+};
+
+} // namespace Reelmoor

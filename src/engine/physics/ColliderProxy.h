@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/scene/LayerMask.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace Reelmoor {
+
+class Collider;
+class Rigidbody;
+class Simulation;
+
+// An enabled collider as Bullet knows it. Queries and triggers see only these; a dynamic body collides
+// through a compound of its proxies' shapes.
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& collider);
+    ~ColliderProxy();
+
+    // Null for the object of a dynamic body.
+    static ColliderProxy* Of(const btCollisionObject& object)
+    {
+        return static_cast<ColliderProxy*>(object.getUserPointer());
+    }
+
+    // Brings shape, pose and body up to date with the scene.
+    void Refresh();
+    // Whether a dynamic body can run into it.
+    bool Blocks() const { return !isTrigger && !isCarried; }
+
+    Collider& collider;
+    Simulation& simulation;
+    std::uint64_t serial = 0; // new with every enabling, so it also gives the age
+    btCollisionObject object;
+    std::shared_ptr<btCollisionShape> shape;
+    Ref<Rigidbody> body;
+    int layer = 0;
+    bool isTrigger = false;
+    bool isCarried = false; // by a dynamic body
+    bool isStale = true;
+    std::uint32_t placedVersion = 0;
+    Vec3 scale{0};
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,91 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Simulation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Reelmoor::physics {
+namespace {
+
+struct QueryFilter {
+    bool operator()(const ColliderProxy& proxy) const
+    {
+        return (mask & MaskOf(proxy.layer)) != 0 && (triggers == Triggers::Include || !proxy.isTrigger);
+    }
+
+    LayerMask mask;
+    Triggers triggers;
+};
+
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+    NearestHit(Vec3 from, Vec3 to, QueryFilter filter)
+        : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), filter(filter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* handle) const override
+    {
+        const ColliderProxy* proxy = ColliderProxy::Of(*static_cast<btCollisionObject*>(handle->m_clientObject));
+        return proxy && filter(*proxy);
+    }
+
+    QueryFilter filter;
+};
+
+Simulation& Refreshed()
+{
+    Simulation& simulation = Runtime::Get<Simulation>();
+    simulation.RefreshStale();
+    return simulation;
+}
+
+bool Check(const btConvexShape& shape, Vec3 center, QueryFilter filter)
+{
+    bool found = false;
+    Refreshed().ForEachOverlap(shape, ToBullet(center, Quat()), filter, [&](const ColliderProxy&) { found = true; });
+    return found;
+}
+
+} // namespace
+
+Vec3 Gravity()
+{
+    return Runtime::Get<Simulation>().gravity;
+}
+
+void SetGravity(Vec3 gravity)
+{
+    Runtime::Get<Simulation>().gravity = gravity;
+}
+
+void SetCollidingLayers(int layer, LayerMask others)
+{
+    Runtime::Get<Simulation>().SetCollidingLayers(layer, others);
+}
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask, Triggers triggers)
+{
+    const Vec3 end = origin + Normalized(direction) * length;
+    if (end == origin)
+        return std::nullopt;
+    NearestHit ray(origin, end, {mask, triggers});
+    Refreshed().World().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit())
+        return std::nullopt;
+    return RayHit{&ColliderProxy::Of(*ray.m_collisionObject)->collider.Object(), FromBullet(ray.m_hitPointWorld),
+                  Normalized(FromBullet(ray.m_hitNormalWorld)), ray.m_closestHitFraction * length};
+}
+
+bool CheckSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers)
+{
+    return Check(btSphereShape(radius), center, {mask, triggers});
+}
+
+bool CheckBox(Vec3 center, Vec3 halfExtents, LayerMask mask, Triggers triggers)
+{
+    return Check(btBoxShape(ToBullet(halfExtents)), center, {mask, triggers});
+}
+
+} // namespace Reelmoor::physics

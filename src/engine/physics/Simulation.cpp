@@ -1,0 +1,213 @@
+#include "engine/physics/Simulation.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/DynamicBody.h"
+#include "engine/physics/Footing.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace Reelmoor {
+namespace {
+
+bool IsTouching(const btPersistentManifold& manifold)
+{
+    constexpr float touchingGap = 0.01f;
+    for (int index = 0; index < manifold.getNumContacts(); ++index)
+        if (manifold.getContactPoint(index).getDistance() < touchingGap)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Simulation::Simulation()
+{
+    layerMatrix.fill(AllLayers);
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    world.beforeSolving = [this] { ExamineContacts(); };
+
+    // Overlaps are undone quickly, and by moving apart only: they never turn into speed.
+    btContactSolverInfo& solving = world.getSolverInfo();
+    solving.m_splitImpulsePenetrationThreshold = 0;
+    solving.m_erp2 = 0.8f;
+    solving.m_linearSlop = RestingDepth;
+}
+
+void Simulation::Add(ColliderProxy& proxy)
+{
+    proxy.serial = nextSerial++;
+    proxies.push_back(&proxy);
+    Invalidate(proxy);
+}
+
+void Simulation::Remove(ColliderProxy& proxy)
+{
+    if (proxy.object.getBroadphaseHandle())
+        world.removeCollisionObject(&proxy.object);
+    std::erase(proxies, &proxy);
+}
+
+void Simulation::Add(DynamicBody& body)
+{
+    bodies.push_back(&body);
+}
+
+void Simulation::Remove(DynamicBody& body)
+{
+    if (body.bullet.getBroadphaseHandle())
+        world.removeRigidBody(&body.bullet);
+    std::erase(bodies, &body);
+}
+
+void Simulation::Invalidate(ColliderProxy& proxy)
+{
+    proxy.isStale = hasStale = true;
+}
+
+void Simulation::RefreshStale()
+{
+    if (!std::exchange(hasStale, false))
+        return;
+    for (ColliderProxy* proxy : proxies)
+        if (proxy->isStale)
+            proxy->Refresh();
+}
+
+void Simulation::SetCollidingLayers(int layer, LayerMask others)
+{
+    for (int other = 0; LayerMask & row : layerMatrix)
+        row = (others & MaskOf(other++)) != 0 ? row | MaskOf(layer) : row & ~MaskOf(layer);
+    layerMatrix[std::size_t(layer)] = others;
+    for (ColliderProxy* proxy : proxies)
+        Invalidate(*proxy);
+}
+
+void Simulation::Run(Phase phase)
+{
+    if (phase == Phase::Physics)
+        Step();
+    // The second time undoes what an animated parent has done to a body since the first.
+    else if (phase == Phase::Interpolation || phase == Phase::Effects)
+        ShowBodies(Time::Source().StepFraction());
+}
+
+void Simulation::Step()
+{
+    ShowBodies(1);
+    movers.clear();
+    for (ColliderProxy* proxy : proxies) {
+        proxy->Refresh();
+        if (proxy->body && !proxy->isTrigger)
+            movers.push_back(proxy);
+    }
+
+    if (!bodies.empty()) {
+        for (DynamicBody* body : bodies)
+            body->BeforeStep();
+        constexpr int exactlyOneStep = 0;
+        world.stepSimulation(Time::FixedDelta, exactlyOneStep);
+        for (DynamicBody* body : bodies) {
+            body->AfterStep();
+            body->Show(1);
+        }
+        // Contacts that were straightened for a walker would mislead the next step.
+        for (int index = 0; index < dispatcher.getNumManifolds(); ++index)
+            if (btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index); HasWalker(manifold))
+                manifold.clearManifold();
+    }
+    FindTriggerVisits();
+    contacts.Deliver();
+}
+
+void Simulation::ShowBodies(float blend)
+{
+    for (DynamicBody* body : bodies) {
+        body->AbsorbEdits();
+        body->Show(blend);
+    }
+}
+
+void Simulation::ExamineContacts()
+{
+    const auto colliderOf = [this](const btCollisionObject& object, int child) -> const ColliderProxy& {
+        const DynamicBody* body = BodyOf(object);
+        return body ? body->PartAt(child) : *ColliderProxy::Of(object);
+    };
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        if (manifold.getNumContacts() == 0)
+            continue;
+        const ColliderProxy& a = colliderOf(*manifold.getBody0(), manifold.getContactPoint(0).m_index0);
+        const ColliderProxy& b = colliderOf(*manifold.getBody1(), manifold.getContactPoint(0).m_index1);
+        // The pair may have been made for another part of the same body.
+        if (!LayersMeet(a.layer, b.layer))
+            manifold.clearManifold();
+        if (IsTouching(manifold))
+            contacts.Touch(a, b);
+        for (const DynamicBody* body : {BodyOf(*manifold.getBody0()), BodyOf(*manifold.getBody1())})
+            if (body && body->owner.walks)
+                footing::StraightenContacts(*body, manifold);
+    }
+}
+
+// Asked from the movers' side, so that a trigger nobody is near costs nothing.
+void Simulation::FindTriggerVisits()
+{
+    for (ColliderProxy* mover : movers)
+        mover->Refresh();
+    for (const ColliderProxy* mover : movers) {
+        if (!mover->shape->isConvex())
+            continue;
+        const auto isTriggerFor = [&](const ColliderProxy& other) {
+            return other.isTrigger && other.body != mover->body && LayersMeet(mover->layer, other.layer);
+        };
+        ForEachOverlap(static_cast<const btConvexShape&>(*mover->shape), mover->object.getWorldTransform(),
+                       isTriggerFor, [&](const ColliderProxy& trigger) { contacts.Touch(*mover, trigger); });
+    }
+}
+
+DynamicBody* Simulation::BodyOf(const btCollisionObject& object) const
+{
+    if (ColliderProxy::Of(object))
+        return nullptr;
+    return *std::ranges::find(bodies, &object,
+                              [](DynamicBody* body) -> const btCollisionObject* { return &body->bullet; });
+}
+
+bool Simulation::HasWalker(const btPersistentManifold& manifold) const
+{
+    const auto walks = [](const DynamicBody* body) { return body && body->owner.walks; };
+    return walks(BodyOf(*manifold.getBody0())) || walks(BodyOf(*manifold.getBody1()));
+}
+
+bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const
+{
+    const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (ColliderProxy::Of(first) && ColliderProxy::Of(second))
+        return false;
+
+    const auto solidLayersOf = [&](const btCollisionObject& object) {
+        if (const ColliderProxy* proxy = ColliderProxy::Of(object))
+            return proxy->Blocks() ? MaskOf(proxy->layer) : 0;
+        return simulation.BodyOf(object)->layers;
+    };
+    const LayerMask firstLayers = solidLayersOf(first), secondLayers = solidLayersOf(second);
+    for (int layer = 0; const LayerMask row : simulation.layerMatrix)
+        if ((firstLayers & MaskOf(layer++)) != 0 && (row & secondLayers) != 0)
+            return true;
+    return false;
+}
+
+void Simulation::SteppedWorld::solveConstraints(btContactSolverInfo& info)
+{
+    beforeSolving();
+    btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+} // namespace Reelmoor

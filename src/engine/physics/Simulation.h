@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Runtime.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Reelmoor {
+
+struct ColliderProxy;
+struct DynamicBody;
+
+// The Bullet world, and its place in the frame. Private to this folder; Physics.h is the way in.
+class Simulation : public System {
+public:
+    // Resting things sink this far, so that their contact never comes and goes.
+    static constexpr float RestingDepth = 0.005f;
+
+    struct SweepHit {
+        const btCollisionObject* object;
+        Vec3 point, normal;
+        float fraction;
+    };
+
+    Simulation();
+    void Run(Phase phase) override;
+
+    void Add(ColliderProxy& proxy);
+    void Remove(ColliderProxy& proxy);
+    void Add(DynamicBody& body);
+    void Remove(DynamicBody& body);
+    // Has it rebuilt before the next step or query.
+    void Invalidate(ColliderProxy& proxy);
+    void RefreshStale();
+
+    void SetCollidingLayers(int layer, LayerMask others);
+    bool LayersMeet(int a, int b) const { return (layerMatrix[std::size_t(a)] & MaskOf(b)) != 0; }
+
+    // The first thing in the way of a shape on `layer`.
+    std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, Vec3 motion, int layer) const;
+    // Calls `visit` for every collider that passes `filter` and reaches into the shape.
+    void ForEachOverlap(const btConvexShape& shape, const btTransform& pose,
+                        const std::function<bool(const ColliderProxy&)>& filter,
+                        const std::function<void(const ColliderProxy&)>& visit);
+
+    btDiscreteDynamicsWorld& World() { return world; }
+    // The solid colliders that have a body, as of this step.
+    const std::vector<ColliderProxy*>& Movers() const { return movers; }
+
+    Vec3 gravity{0, -9.81f, 0};
+
+private:
+    struct PairFilter : btOverlapFilterCallback {
+        explicit PairFilter(const Simulation& simulation) : simulation(simulation) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+        const Simulation& simulation;
+    };
+
+    struct SteppedWorld : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void solveConstraints(btContactSolverInfo& info) override;
+        std::function<void()> beforeSolving;
+    };
+
+    void Step();
+    void ShowBodies(float blend);
+    void ExamineContacts();
+    void FindTriggerVisits();
+    DynamicBody* BodyOf(const btCollisionObject& object) const;
+    bool HasWalker(const btPersistentManifold& manifold) const;
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    PairFilter pairFilter{*this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::array<LayerMask, 32> layerMatrix;
+    std::vector<ColliderProxy*> proxies, movers;
+    std::vector<DynamicBody*> bodies;
+    ContactTracker contacts;
+    std::uint64_t nextSerial = 1;
+    bool hasStale = false;
+};
+
+} // namespace Reelmoor

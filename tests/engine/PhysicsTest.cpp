@@ -1,0 +1,224 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/EngineTest.h"
+#include "support/Ground.h"
+
+namespace Reelmoor {
+namespace {
+
+using testing::ElementsAre;
+
+class Recorder : public Component, public ContactListener {
+public:
+    void OnCollisionEnter(const Contact& contact) override { events.push_back("hit " + contact.tag); }
+    void OnCollisionExit(const Contact& contact) override { events.push_back("parted " + contact.tag); }
+    void OnTriggerEnter(const Contact& contact) override { events.push_back("in " + contact.tag); }
+    void OnTriggerStay(const Contact&) override { ++stays; }
+    void OnTriggerExit(const Contact& contact) override { events.push_back("out " + contact.tag); }
+
+    std::vector<std::string> events;
+    int stays = 0;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class Shape>
+    Shape& Place(const std::string& tag, Vec3 position, int layer = 0)
+    {
+        Shape& shape = Spawn<Shape>();
+        shape.Object().SetTag(tag);
+        shape.Object().SetLayer(layer);
+        shape.Object().SetPosition(position);
+        return shape;
+    }
+
+    Rigidbody& Walker(Vec3 position)
+    {
+        auto& capsule = Place<CapsuleCollider>("Walker", position);
+        capsule.radius = 0.4f;
+        capsule.center = {0, 1, 0};
+        capsule.friction = 0;
+        auto& body = capsule.Object().Add<Rigidbody>();
+        body.freezeRotation = body.walks = true;
+        return body;
+    }
+
+    // As a character's movement does: every frame sets the facing and the horizontal velocity.
+    void Drive(Rigidbody& body, Vec3 velocity, float seconds, const std::function<void(Vec3)>& check = [](Vec3) {})
+    {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            body.Object().SetForward(velocity);
+            body.SetVelocity({velocity.x, body.Velocity().y, velocity.z});
+            RunFrames();
+            check(body.Object().Position());
+        }
+    }
+};
+
+TEST_F(PhysicsTest, AWalkerKeepsItsPaceAndTheGroundOverHillsAndStandsStillOnThem)
+{
+    const auto hills = [](float x, float z) { return 1.5f * std::sin(x * 0.4f) + 0.3f * std::sin(z * 0.5f); };
+    AddGround(GroundMesh({600, -5}, {660, 20}, hills));
+    Rigidbody& body = Walker({602, hills(602, 0) + 0.2f, 0});
+    Drive(body, {}, 0.5f);
+    const Vec3 velocity{6, 0, 1.3f};
+    Drive(body, velocity, 0.1f);
+
+    Vec3 last = body.Object().Position();
+    Drive(body, velocity, 5.6f, [&](Vec3 now) {
+        EXPECT_THAT(Flattened(now - std::exchange(last, now)), IsNear(velocity / 60.f, 0.003f));
+        EXPECT_NEAR(now.y, hills(now.x, now.z), 0.12f);
+    });
+
+    Drive(body, {}, 0.2f);
+    const Vec3 stopped = body.Object().Position();
+    ASSERT_GT(std::abs(hills(stopped.x + 1, stopped.z) - hills(stopped.x, stopped.z)), 0.3f) << "not on a slope";
+    RunSeconds(5);
+    EXPECT_THAT(body.Object().Position(), IsNear(stopped, 0.005f));
+}
+
+TEST_F(PhysicsTest, AWalkerMountsLowLedgesButNotWallsOrCliffs)
+{
+    struct Case {
+        const char* name;
+        float boxHeight, slope;
+        bool passes;
+    };
+    for (const auto& [name, boxHeight, slope, passes] : {Case{"step", 0.3f, 0, true}, Case{"wall", 0.7f, 0, false},
+                                                         Case{"hill", 0, 1, true}, Case{"cliff", 0, 1.8f, false}}) {
+        Restart();
+        AddGround(GroundMesh({-5, -5}, {20, 5}, [&](float x, float) { return std::max(x - 3, 0.f) * slope; }));
+        if (boxHeight > 0)
+            Place<BoxCollider>("Box", {13, boxHeight - 0.5f, 0}).size = {20, 1, 10};
+        Rigidbody& body = Walker({0, 0, 0});
+        Drive(body, {6, 0, 0}, 2);
+        EXPECT_NEAR(body.Object().Position().x, passes ? 11.8f : 2.7f, 0.4f) << name;
+    }
+}
+
+TEST_F(PhysicsTest, ASwimmerTouchesTheSeaOnceUntilItJumpsOrWadesAshore)
+{
+    Place<PlaneCollider>("Sea", {});
+    AddGround(GroundMesh({1540, -5}, {1570, 5}, [](float x, float) { return (x - 1550) * 0.15f; })).SetTag("Beach");
+    Rigidbody& body = Walker({1500, 1, 0});
+    auto& heard = body.Object().Add<Recorder>();
+    Drive(body, {}, 2);
+    Drive(body, {4, 0, 0}, 5);
+    EXPECT_THAT(std::exchange(heard.events, {}), ElementsAre("hit Sea"));
+
+    body.SetVelocity({0, 5, 0});
+    Drive(body, {4, 0, 0}, 10);
+    EXPECT_THAT(heard.events, testing::UnorderedElementsAre("parted Sea", "hit Sea", "hit Beach", "parted Sea"));
+}
+
+TEST_F(PhysicsTest, FastBaitStopsAtAThinWallAndIgnoresLayersItDoesNotMeet)
+{
+    constexpr int baitLayer = 10, ghostLayer = 4;
+    physics::SetCollidingLayers(baitLayer, MaskOf(0));
+    Place<BoxCollider>("Ghost", {5, 0, 0}, ghostLayer);
+    SceneObject& wall = AddGround(FlatMesh({-5, -5}, {5, 5}));
+    wall.SetTag("Wall");
+    wall.SetPosition({10.5f, 0, 0});
+    wall.SetEulerAngles({0, 0, 90});
+
+    auto& bait = Place<SphereCollider>("Bait", {}, baitLayer);
+    bait.radius = 0.1f;
+    auto& heard = bait.Object().Add<Recorder>();
+    auto& body = bait.Object().Add<Rigidbody>();
+    body.continuous = true;
+    body.mass = 0.5f;
+    body.AddImpulse({30, 0, 0});
+    RunSeconds(0.25);
+    EXPECT_THAT(heard.events, ElementsAre("hit Wall"));
+    EXPECT_NEAR(bait.Object().Position().x, 10.4f, 0.1f);
+}
+
+TEST_F(PhysicsTest, AThrownHullOnAChildLandsWhileItGrowsAndTellsItsBody)
+{
+    Place<PlaneCollider>("Sea", {});
+    auto& body = Spawn<Rigidbody>();
+    SceneObject& boat = body.Object();
+    auto& heard = boat.Add<Recorder>();
+    auto& hull = boat.AddChild("Hull").Add<MeshCollider>();
+    hull.SetMesh(CollisionMesh::Cook(GroundMesh({-2, -2}, {2, 2}, [](float x, float) { return x * x / 4 - 1; })));
+    hull.SetConvex(true);
+    boat.SetPosition({0, 4, 0});
+    for (float scale = 0; heard.events.empty() && scale < 5; scale += 0.05f) {
+        boat.SetLocalScale(std::min(scale, 1.f));
+        RunFrames();
+    }
+    EXPECT_THAT(heard.events, ElementsAre("hit Sea"));
+    body.SetKinematic(true);
+    RunSeconds(1);
+    EXPECT_NEAR(boat.Position().y, 1, 0.2f);
+}
+
+TEST_F(PhysicsTest, ATriggerVisitEndsHoweverTheTwoPart)
+{
+    using Parting = std::function<void(Collider & zone, SceneObject & visitor)>;
+    for (const Parting& part : {
+             Parting([](Collider&, SceneObject& visitor) { visitor.SetPosition({0, 0, 300}); }),
+             Parting([](Collider& zone, SceneObject&) { zone.Object().SetPosition({500, 0, 0}); }),
+             Parting([](Collider& zone, SceneObject&) { zone.SetEnabled(false); }),
+             Parting([](Collider& zone, SceneObject&) { zone.Object().Destroy(); }),
+         }) {
+        Restart();
+        auto& zone = Place<BoxCollider>("Zone", {});
+        zone.size = {200, 50, 200};
+        zone.SetTrigger(true);
+        auto& zoneHeard = zone.Object().Add<Recorder>();
+        Rigidbody& body = Walker({100.3f, 0, 0});
+        body.useGravity = false;
+        auto& heard = body.Object().Add<Recorder>();
+        RunSeconds(1);
+        EXPECT_THAT(zoneHeard.events, ElementsAre("in Walker"));
+        EXPECT_NEAR(heard.stays, 49, 1);
+
+        part(zone, body.Object());
+        RunSeconds(0.1);
+        EXPECT_THAT(heard.events, ElementsAre("in Zone", "out Zone"));
+    }
+}
+
+TEST_F(PhysicsTest, ABodyTakesNudgesWithoutLosingSpeedAndIsNotCarriedByItsParent)
+{
+    SceneObject& rod = SceneObject::Create("Rod");
+    auto& body = rod.AddChild("Bait").Add<Rigidbody>();
+    body.useGravity = false;
+    body.SetVelocity({5, 0, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        body.Object().SetPosition(body.Object().Position() + Vec3(0, 0.1f, 0));
+    }
+    EXPECT_THAT(body.Object().Position(), IsNear(Vec3(4.9f, 6, 0), 0.02f));
+
+    RunSeconds(0.5);
+    rod.SetPosition({0, 0, 50});
+    RunSeconds(0.5);
+    EXPECT_THAT(body.Object().Position(), IsNear(Vec3(9.9f, 6, 0), 0.11f));
+}
+
+TEST_F(PhysicsTest, QueriesRespectMasksTriggersAndTrueShapes)
+{
+    AddGround(FlatMesh({-5, -5}, {5, 5}));
+    Place<SphereCollider>("Rock", {0, 2, 0}, 6);
+    Place<BoxCollider>("Zone", {0, 4, 0}, 2).SetTrigger(true);
+
+    const auto depthOfHit = [](LayerMask mask, Triggers triggers) {
+        return physics::Raycast({0, 10, 0}, {0, -2, 0}, 20, mask, triggers).value_or(RayHit{}).distance;
+    };
+    EXPECT_NEAR(depthOfHit(AllLayers, Triggers::Include), 5.5f, 0.01f);
+    EXPECT_NEAR(depthOfHit(AllLayers, Triggers::Ignore), 7.5f, 0.01f);
+    EXPECT_NEAR(depthOfHit(MaskOf(0), Triggers::Ignore), 10, 0.01f);
+    EXPECT_FALSE(physics::Raycast({0, 10, 0}, -axis::Up, 9.9f, MaskOf(0)));
+
+    EXPECT_TRUE(physics::CheckSphere({3.2f, 0.25f, 3}, 0.27f, MaskOf(0)));
+    EXPECT_FALSE(physics::CheckSphere({3.2f, 0.29f, 3}, 0.27f, MaskOf(0)));
+    EXPECT_TRUE(physics::CheckBox({0.55f, 2, 0}, Vec3(0.1f), MaskOf(6)));
+    EXPECT_FALSE(physics::CheckBox({0.55f, 2, 0.55f}, Vec3(0.1f), MaskOf(6))) << "only their bounds overlap";
+}
+
+} // namespace
+} // namespace Reelmoor
