@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/effects/ParticleSystem.h"
+
+#include <string_view>
+
+namespace Reelmoor {
+
+// The particle effects of assets/effects. A recipe is {"emitters": [ParticleSettings...], "trail": {...}}.
+namespace effects {
+
+// One-shots, which play whenever their object is activated. Put those of the water at the sea's surface.
+inline constexpr std::string_view WaterSplash = "water_splash", MythicSplash = "mythic_splash",
+                                  MythicBurst = "mythic_burst", BuildPoof = "build_poof";
+// Loops. A wake and swim ripples grow with movement; snow fills 50 m around its object, so let it follow the player.
+inline constexpr std::string_view BobberRipples = "bobber_ripples", SwimRipples = "swim_ripples",
+                                  BoatWake = "boat_wake", FishTrail = "fish_trail", PetBubbles = "pet_bubbles",
+                                  QuestMarker = "quest_marker", ChestSparkle = "chest_sparkle",
+                                  VolcanoSmoke = "volcano_smoke", Embers = "embers", Snowfall = "snowfall",
+                                  ChimneySmoke = "chimney_smoke";
+
+// Puts the recipe's first emitter, and its TrailRenderer if it has one, on the object, and the other emitters
+// on children. The system returned plays and stops them all.
+ParticleSystem& AddTo(SceneObject& object, std::string_view recipe, bool playOnEnable = true);
+
+} // namespace effects
+
+} // namespace Reelmoor

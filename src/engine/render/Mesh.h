@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/MeshData.h"
+
+#include <memory>
+
+namespace Reelmoor {
+
+class Geometry;
+
+// Triangles that renderers share. Any thread may make one; it goes to the graphics device when first drawn.
+class Mesh {
+public:
+    static constexpr int MaxJoints = 32;
+
+    static std::shared_ptr<const Mesh> Make(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
+
+    explicit Mesh(MeshData data);
+    ~Mesh();
+
+    const MeshData& Data() const { return data; }
+    const Bounds& LocalBounds() const { return bounds; }
+    // One more than the highest joint that a vertex names.
+    int JointCount() const { return jointCount; }
+
+    const Geometry& Surface() const;
+    // The same with its normals smoothed, so that it can be inflated without cracking.
+    const Geometry& Hull() const;
+
+private:
+    MeshData data;
+    Bounds bounds;
+    int jointCount = 1;
+    mutable std::unique_ptr<Geometry> surface, hull;
+};
+
+} // namespace Reelmoor

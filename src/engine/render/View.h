@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/scene/LayerMask.h"
+
+#include <array>
+
+namespace Reelmoor {
+
+// A point of view and its lens.
+struct View {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView = 60; // vertical
+    float aspect = 16.f / 9;
+    float nearClip = 0.3f, farClip = 4000;
+    LayerMask layers = AllLayers;
+
+    static View Looking(Vec3 from, Vec3 at, float fieldOfView = 60);
+
+    Vec3 Forward() const { return rotation * axis::Forward; }
+    Vec3 Right() const { return rotation * axis::Right; }
+    Vec3 Up() const { return rotation * axis::Up; }
+    Mat4 ViewProjection() const;
+    // x and y run 0 to 1 from the bottom left. z is metres ahead: negative behind, where x and y are mirrored.
+    Vec3 WorldToViewport(Vec3 point) const;
+};
+
+// The space that a view sees.
+class Frustum {
+public:
+    explicit Frustum(const View& view);
+
+    // It may also pass a box just outside a corner.
+    bool Touches(const Bounds& box) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+} // namespace Reelmoor
