@@ -1,0 +1,49 @@
+#pragma once
+
+#include "art/world/Solid.h"
+
+#include <map>
+#include <string>
+
+namespace Reelmoor {
+
+// How far off a piece of scenery is still drawn.
+enum class Sight {
+    close,   // within a stone's throw
+    island,  // from anywhere on its island
+    horizon, // from the other islands too, simplified
+};
+BOOST_DESCRIBE_ENUM(Sight, close, island, horizon)
+
+struct DoorPlan {
+    Pose hinge;
+    std::string leaf; // the name of its model
+    bool sinks = false;
+};
+
+struct SceneryKind {
+    std::string name;
+    MeshData mesh;
+    MeshData distantMesh;
+    Sight sight = Sight::island;
+    float radius = 0; // the room it takes among scattered things
+    float pad = 0;    // the radius of level ground it needs
+    float shade = 0;  // the radius of ground it darkens
+    std::vector<Solid> solids;
+    std::vector<DoorPlan> doors;
+};
+
+// Everything that can be placed on an island: world/scenery.json, with the models of models/scenery.
+class SceneryCatalog {
+public:
+    SceneryCatalog();
+
+    // Fails on `name` when there is no such kind.
+    const SceneryKind& Find(const JsonNode& name) const;
+    const std::map<std::string, SceneryKind>& Kinds() const { return kinds; }
+
+private:
+    std::map<std::string, SceneryKind> kinds;
+};
+
+} // namespace Reelmoor
