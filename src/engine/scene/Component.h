@@ -12,6 +12,7 @@ class SceneObject;
 
 // A piece of behaviour on a scene object. Its life:
 //
+//   OnAttached   as it is added, asleep or not: the place to add the components it cannot do without
 //   OnValidate   once, when the scene or template it is in has been built, active or not: the place for wiring
 //   Awake        once, when its object is first active; of components woken together, all wake before any is enabled
 //   OnEnable     whenever it becomes enabled on an active object
@@ -43,12 +44,15 @@ public:
     virtual int ExecutionOrder() const { return 0; }
 
 protected:
+    virtual void OnAttached() {}
     virtual void OnValidate() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Its own object was put under another parent, active or not.
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
 
     // These reach the components of active objects.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

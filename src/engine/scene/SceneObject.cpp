@@ -78,6 +78,8 @@ void SceneObject::SetParent(SceneObject* value, Keep keep)
     parent = value;
     Siblings().push_back(this);
     SetParentTransform(value, keep == Keep::WorldPlacement);
+    for (const auto& component : components)
+        component->OnParentChanged(keep == Keep::WorldPlacement);
     NoteStructureChange();
     RefreshActivity();
 }
@@ -147,6 +149,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> added)
     Component& component = *components.emplace_back(std::move(added));
     component.sceneObject = this;
     component.birthOrder = ++Scene::Current().lastBirth;
+    component.OnAttached();
     NoteStructureChange();
     if (activeInHierarchy)
         Scene::Notify({&component});

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Insets.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace Reelmoor {
+
+struct Bitmap;
+
+// A sprite's pixels and measures.
+struct SpriteArt {
+    std::shared_ptr<const Bitmap> pixels; // alpha multiplied in; null for a sprite that could not be made
+    Vec2 size;                            // in canvas units
+    Insets borders;                       // for nine-slicing
+};
+
+// Turns sprite names into pixels, once each. "icons/coin" is assets/icons/coin.svg, whose root element may give
+// borders as data-slice="left top right bottom". "flags/vn" is a bundled flag. Other prefixes have providers.
+class SpriteLibrary : public System {
+public:
+    // It gets the name after "prefix/", returns straight alpha with the top row first, and throws if it cannot.
+    using Provider = std::function<Bitmap(std::string_view name)>;
+
+    static SpriteLibrary& Current() { return Runtime::Get<SpriteLibrary>(); }
+
+    void Register(std::string prefix, Provider provider);
+    // A sprite that cannot be made is reported as a failure, once, and draws nothing.
+    const SpriteArt& Find(const Sprite& sprite);
+    // Has these made ahead of their first use, a few in each frame that is drawn.
+    void Warm(const std::vector<Sprite>& sprites);
+
+    void Run(Phase phase) override;
+
+private:
+    SpriteArt Make(const std::string& name) const;
+
+    std::map<std::string, Provider, std::less<>> providers;
+    std::unordered_map<std::string, SpriteArt> made;
+    std::vector<Sprite> toWarm;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace Reelmoor {
+
+// A canvas that stands in the world, readable when looking along the object's forward. It takes no touches.
+// With a Label on the same object it is 3D text.
+class WorldCanvas final : public Widget {
+public:
+    float metresPerUnit = 0.01f; // on top of the object's scale
+    float drawDistance = 80;     // it fades out over the last fifth
+    bool facesCamera = true;
+    bool depthTest = true; // false shows it through whatever is in front
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Reelmoor
