@@ -1,0 +1,167 @@
+#include "engine/storage/PendingGrants.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using testing::ElementsAre;
+using Story = std::vector<std::string>;
+
+class Witness : public Component {
+public:
+    Witness(Story& story, std::string name, int order = 0) : story(story), name(std::move(name)), order(order) {}
+
+    int ExecutionOrder() const override { return order; }
+
+private:
+    void Tell(const char* what) { story.push_back(name + ' ' + what); }
+    void OnValidate() override { Tell("validate"); }
+    void Awake() override { Tell("awake"); }
+    void OnEnable() override { Tell("enable"); }
+    void Start() override { Tell("start"); }
+    void Update() override { Tell("update"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+
+    Story& story;
+    std::string name;
+    int order;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { runtime.reset(); }
+
+    Story Told() { return std::exchange(story, {}); }
+
+    Story story;
+};
+
+TEST_F(SceneTest, ASceneIsValidatedThenWokenByExecutionOrder)
+{
+    Scene::Current().Register(0, [&] {
+        SceneObject& root = SceneObject::Create("Root");
+        root.Add<Witness>(story, "late");
+        root.AddChild("Hidden", [&](SceneObject& hidden) { hidden.Add<Witness>(story, "hidden"); }).SetActive(false);
+        SceneObject::Create("Other").Add<Witness>(story, "early", -10);
+    });
+    Scene::Current().LoadNow(0);
+    EXPECT_THAT(Told(), ElementsAre("late validate", "hidden validate", "early validate", "early awake", "late awake",
+                                    "early enable", "late enable"));
+    RunFrames();
+    EXPECT_THAT(Told(), ElementsAre("early start", "late start", "early update", "late update"));
+
+    SceneObject& root = *Scene::Current().FindObject("Root");
+    root.SetActive(false);
+    root.FindChild("Hidden")->SetActive(true);
+    root.SetActive(true);
+    EXPECT_THAT(Told(), ElementsAre("late disable", "hidden awake", "late enable", "hidden enable"));
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndNullsRefs)
+{
+    SceneObject& parent = SceneObject::Create("Parent");
+    const Ref<Witness> witness = parent.AddChild("Child").Add<Witness>(story, "a");
+    RunFrames();
+    Told();
+    parent.Destroy();
+    parent.Destroy();
+    EXPECT_TRUE(witness);
+    RunFrames();
+    EXPECT_THAT(Told(), ElementsAre("a update", "a disable", "a destroy"));
+
+    Spawn<Witness>(story, "takes the freed slot");
+    EXPECT_FALSE(witness);
+    EXPECT_THROW(witness->Object(), std::logic_error);
+}
+
+TEST_F(SceneTest, OnlySurvivorsOutliveASceneLoad)
+{
+    const Ref<SceneObject> plain = SceneObject::Create("Plain");
+    const Ref<SceneObject> survivor = plain->AddChild("Survivor");
+    survivor->SurviveSceneLoads();
+    Scene::Current().Register(1, [] {});
+    Scene::Current().Load(1);
+    EXPECT_TRUE(plain);
+    RunFrames();
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(survivor);
+}
+
+TEST_F(SceneTest, TransformsFollowTheirParentsAndSurviveReparenting)
+{
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = parent.AddChild("Child");
+    child.SetLocalPosition({0, 0, 1});
+    const auto version = child.WorldVersion();
+    parent.SetPosition({5, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale(2);
+    EXPECT_THAT(child.Position(), IsNear({7, 0, 0}));
+    EXPECT_NE(child.WorldVersion(), version);
+
+    child.SetParent(nullptr, SceneObject::Keep::WorldPlacement);
+    EXPECT_THAT(child.Position(), IsNear({7, 0, 0}));
+    EXPECT_THAT(child.Forward(), IsNear(axis::Right));
+    EXPECT_THAT(child.LocalScale(), IsNear(Vec3(2)));
+    EXPECT_THROW(parent.SetParent(&parent.AddChild("Below")), std::logic_error);
+}
+
+TEST_F(SceneTest, AFailingCallbackIsCountedAndPlayGoesOn)
+{
+    struct Broken : Component {
+        void Update() override { throw std::runtime_error("snapped"); }
+    };
+    Spawn<Broken>();
+    Spawn<Witness>(story, "a");
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count(story, "a update"), 2);
+    EXPECT_EQ(Logged("snapped"), 1);
+    ExpectFailures(2);
+}
+
+TEST_F(SceneTest, FixedStepsFollowGameTime)
+{
+    struct Stepper : Component {
+        void FixedUpdate() override { ++steps; }
+        int steps = 0;
+    };
+    const auto& stepper = Spawn<Stepper>();
+    RunSeconds(2);
+    EXPECT_EQ(stepper.steps, 100);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(stepper.steps, 100);
+    EXPECT_EQ(FormatDateTime(Time::LocalNow()), "2026-03-09T10:00:03");
+}
+
+TEST_F(SceneTest, APendingGrantPaysOnceAndBeforeTheSaveOnFocusLoss)
+{
+    struct Saver : Component {
+        explicit Saver(Story& story) : story(story) {}
+        void OnApplicationFocus(bool) override { story.push_back("save"); }
+        Story& story;
+    };
+    Spawn<Saver>(story);
+    const Action early = PendingGrants::Add({this, [this] { story.push_back("early"); }});
+    const Action late = PendingGrants::Add({this, [this] {
+                                                story.push_back("late");
+                                                PendingGrants::Add({this, [this] { story.push_back("chained"); }});
+                                            }});
+    early();
+    early();
+    runtime->SetFocus(false);
+    late();
+    EXPECT_THAT(story, ElementsAre("early", "late", "chained", "save"));
+}
+
+TEST(DateTimeText, OnlyRealDatesParse)
+{
+    EXPECT_EQ(FormatDateTime(*ParseDateTime("2028-02-29 23:59:59")), "2028-02-29T23:59:59");
+    for (const char* text : {"", "2026-02-29", "2026-03-09T24:00:00", "2026-3-9", "-026-03-09"})
+        EXPECT_FALSE(ParseDateTime(text)) << text;
+}
+
+} // namespace
+} // namespace Reelmoor
