@@ -23,9 +23,15 @@ const std::map<std::string_view, std::string_view> respellings{
     {"home_livingroom", "Home Living Room"},
 };
 
-bool IsUpper(char letter) { return std::isupper(static_cast<unsigned char>(letter)); }
+bool IsUpper(char letter)
+{
+    return std::isupper(static_cast<unsigned char>(letter));
+}
 
-bool IsLower(char letter) { return std::islower(static_cast<unsigned char>(letter)); }
+bool IsLower(char letter)
+{
+    return std::islower(static_cast<unsigned char>(letter));
+}
 
 // A capital starts a word after a small letter, or when it ends a run of capitals and a small letter follows.
 bool StartsWord(std::string_view name, std::size_t index)

@@ -4,9 +4,6 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/Record.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Reelmoor {
 
 namespace {
@@ -136,16 +133,14 @@ void LoadGameConfig(GameData& data, const TableReader& read)
     }
 }
 
-// English names by lower-case code.
+// English names by the name of the flag.
 std::map<std::string, std::string> CountryNames()
 {
     const auto file = Assets::Bundled("iso_3166-1.json");
     std::map<std::string, std::string> names;
-    for (const JsonNode& country : JsonNode::Parse(ReadFile(file), file.string())["3166-1"].Items()) {
-        std::string code = country["alpha_2"].AsString();
-        std::ranges::transform(code, code.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
-        names[code] = country["common_name"].AsString(country["name"].AsString());
-    }
+    for (const JsonNode& country : JsonNode::Parse(ReadFile(file), file.string())["3166-1"].Items())
+        names[FlagOf(country["alpha_2"].AsString()).Name()] =
+            country["common_name"].AsString(country["name"].AsString());
     return names;
 }
 
@@ -153,11 +148,11 @@ void LoadFlags(FlagDataCollection& flags, const TableReader& read)
 {
     const auto names = CountryNames();
     for (const JsonNode& row : read.Rows<JsonNode>("flags")) {
-        const auto country = names.find(row.AsString());
+        const auto country = names.find(FlagOf(row.AsString()).Name());
         if (country == names.end())
             row.Fail("is no country's code");
         const int id = int(flags.rawFlagData.rawFlags.size());
-        flags.rawFlagData.rawFlags.push_back({id, FlagType(id), country->second, "flags/" + country->first});
+        flags.rawFlagData.rawFlags.push_back({id, FlagType(id), country->second, country->first});
     }
     flags.GetData();
 }

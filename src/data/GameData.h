@@ -56,9 +56,15 @@ struct GameData {
 
     // Every value has its row, but for FishType::Default.
     const RawFishInfo& Row(FishType fish) const { return rawFishInfo.rawFishInfos.at(std::size_t(fish)); }
-    const RawFishingRodInfo& Row(FishingRodType rod) const { return rawFishingRodInfo.rawFishingRodInfos.at(std::size_t(rod)); }
+    const RawFishingRodInfo& Row(FishingRodType rod) const
+    {
+        return rawFishingRodInfo.rawFishingRodInfos.at(std::size_t(rod));
+    }
     const RawBoatInfo& Row(BoatType boat) const { return rawBoatInfo.rawBoatInfos.at(std::size_t(boat)); }
-    const RawCharacterType& Row(CharacterType outfit) const { return rawCharacterTypeData.rawCharacterTypes.at(std::size_t(outfit)); }
+    const RawCharacterType& Row(CharacterType outfit) const
+    {
+        return rawCharacterTypeData.rawCharacterTypes.at(std::size_t(outfit));
+    }
     const Reelmoor::RawPetData& Row(PetType pet) const { return RawPetData.rawPetDatas.at(std::size_t(pet)); }
 };
 

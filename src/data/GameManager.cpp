@@ -4,9 +4,15 @@
 
 namespace Reelmoor {
 
-const GameData& Tables() { return *GameManager::Instance(); }
+const GameData& Tables()
+{
+    return *GameManager::Instance();
+}
 
-PlayerProfile& Profile() { return GameManager::Instance()->playerProfile.value(); }
+PlayerProfile& Profile()
+{
+    return GameManager::Instance()->playerProfile.value();
+}
 
 void GameManager::Init()
 {

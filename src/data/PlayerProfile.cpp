@@ -7,7 +7,8 @@
 namespace Reelmoor {
 
 PlayerProfile::PlayerProfile(const GameData& tables)
-    : ShopProfile(tables.ShopData), tables(tables), boatVideos(ProfileKeys::BoatVideos), rodVideos(ProfileKeys::RodVideos), outfitVideos(ProfileKeys::OutfitVideos)
+    : ShopProfile(tables.ShopData), tables(tables), boatVideos(ProfileKeys::BoatVideos),
+      rodVideos(ProfileKeys::RodVideos), outfitVideos(ProfileKeys::OutfitVideos)
 {
 }
 

@@ -20,6 +20,9 @@ SceneLink& SceneLink::Current()
     return connected ? *connected : noScene;
 }
 
-void SceneLink::Connect() { connected = this; }
+void SceneLink::Connect()
+{
+    connected = this;
+}
 
 } // namespace Reelmoor

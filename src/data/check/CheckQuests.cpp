@@ -47,7 +47,8 @@ private:
     template <class Value>
     bool Bites(Value RawFishInfo::* field, Value wanted) const
     {
-        return std::ranges::any_of(data.rawFishInfo.rawFishInfos, [&](const auto& fish) { return fish.*field == wanted && fish.AppearRate > 0; });
+        return std::ranges::any_of(data.rawFishInfo.rawFishInfos,
+                                   [&](const auto& fish) { return fish.*field == wanted && fish.AppearRate > 0; });
     }
 
     const GameData& data;
@@ -71,7 +72,8 @@ void CheckChain(const GameData& data, ContentReport& report)
         check.Task(where, quest, quest.ChainQuestType);
         if (quest.ChainQuestType == ChainQuestType::TalkToNpc)
             check.Talk(where, quest, data.rawNpcDialougeData.rawNpcDialougeDatas);
-        if (quest.RewardQuantity < 1 || (quest.RewardType != RewardType::Gold && quest.RewardType != RewardType::Diamond))
+        if (quest.RewardQuantity < 1 ||
+            (quest.RewardType != RewardType::Gold && quest.RewardType != RewardType::Diamond))
             report.Add(where, "pays nothing: a reward is some Gold or Diamond");
     }
     if (!IsChainQuest(data, tutorialQuestId))

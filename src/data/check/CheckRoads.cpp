@@ -25,10 +25,14 @@ std::optional<int> ItemOf(const PrizeRow& prize)
 
 bool IsSold(BuyType how, int gold, int gems, int ads)
 {
-    return (how == BuyType::Gold && gold > 0) || (how == BuyType::Diamond && gems > 0) || (how == BuyType::Video && ads > 0);
+    return (how == BuyType::Gold && gold > 0) || (how == BuyType::Diamond && gems > 0) ||
+           (how == BuyType::Video && ads > 0);
 }
 
-bool IsSold(const GearOffer& gear) { return gear.ShowInShop && IsSold(gear.BuyType, gear.Gold, gear.Diamon, gear.CountVid); }
+bool IsSold(const GearOffer& gear)
+{
+    return gear.ShowInShop && IsSold(gear.BuyType, gear.Gold, gear.Diamon, gear.CountVid);
+}
 
 class RoadCheck {
 public:
@@ -46,13 +50,15 @@ public:
     void Gear()
     {
         Items("rods", data.rawFishingRodInfo.rawFishingRodInfos, GiftType::FishingRod, [&](const auto& rod) {
-            return IsSold(rod) || rod.FishingRodType == FishingRodType::Rod_Normal || rod.FishingRodType == data.gameConfig.giftRod;
+            return IsSold(rod) || rod.FishingRodType == FishingRodType::Rod_Normal ||
+                   rod.FishingRodType == data.gameConfig.giftRod;
         });
         Items("boats", data.rawBoatInfo.rawBoatInfos, GiftType::Ship, [](const auto& boat) {
             return IsSold(boat) || boat.BoatType == BoatType::Default || boat.BoatType == BoatType::Raft;
         });
         Items("outfits", data.rawCharacterTypeData.rawCharacterTypes, GiftType::CharacterType, [](const auto& outfit) {
-            return IsSold(outfit.BuyType, 0, 0, outfit.Price) || outfit.CharacterType == CharacterType::Default || outfit.CharacterType == CharacterType::GirlDefault;
+            return IsSold(outfit.BuyType, 0, 0, outfit.Price) || outfit.CharacterType == CharacterType::Default ||
+                   outfit.CharacterType == CharacterType::GirlDefault;
         });
         Items("pets", data.RawPetData.rawPetDatas, GiftType::Pet, [](const auto& pet) {
             return IsSold(pet.BuyType, pet.Dolla, pet.Gem, pet.CountVid) || pet.BuyType == BuyType::Free;
@@ -87,8 +93,10 @@ public:
                 // With both prices the wardrobe shows neither button.
                 if (item.ID != 0 && !item.IsAds && (item.Price > 0) == (item.GemPrice > 0))
                     report.Add(where, fmt::format("{}: it needs one of Price, GemPrice and IsAds", noRoad));
-                if (item.IsPremiumItem && (item.AssociatedPremiumID < 1 || !data.ShopData.Find(AccessoryType::Premium, item.AssociatedPremiumID)))
-                    report.Add(where, fmt::format("belongs to premium set {}, which does not exist", item.AssociatedPremiumID));
+                if (item.IsPremiumItem && (item.AssociatedPremiumID < 1 ||
+                                           !data.ShopData.Find(AccessoryType::Premium, item.AssociatedPremiumID)))
+                    report.Add(where, fmt::format("belongs to premium set {}, which does not exist",
+                                                  item.AssociatedPremiumID));
             }
         }
     }
@@ -101,7 +109,8 @@ public:
         for (const RawRoomInfo& piece : data.rawRoomInfo.rawRoomInfos) {
             int& last = lastStep[piece.HouseRoom];
             if (piece.id < 1 || piece.id > last + 1)
-                report.Add(RowName("rooms", row), fmt::format("{}: {} has no step {}", noRoad, piece.HouseRoom, last + 1));
+                report.Add(RowName("rooms", row),
+                           fmt::format("{}: {} has no step {}", noRoad, piece.HouseRoom, last + 1));
             last = std::max(last, piece.id);
             ++row;
         }
@@ -113,7 +122,8 @@ private:
     {
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const Row& prize = rows[row];
-            const bool isMoney = (prize.GiftType == GiftType::Gold || prize.GiftType == GiftType::Diamond) && prize.ValueGift > 0;
+            const bool isMoney =
+                (prize.GiftType == GiftType::Gold || prize.GiftType == GiftType::Diamond) && prize.ValueGift > 0;
             if (const auto item = ItemOf(prize))
                 prizes.emplace(road, prize.GiftType, *item);
             else if (!isMoney || road == BuyType::Treasure) // a crate only ever yields items

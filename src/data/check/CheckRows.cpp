@@ -22,11 +22,15 @@ public:
         ByPosition("outfits", data.rawCharacterTypeData.rawCharacterTypes, &RawCharacterType::CharacterType);
         ByPosition("pets", data.RawPetData.rawPetDatas, &RawPetData::PetType);
 
-        Each("fish", data.rawFishInfo.rawFishInfos, "needs a FishStrength, a price in Gold and a weight range", [](const auto& fish) {
-            return fish.FishStrength > 0 && fish.Gold > 0 && fish.minWeight > 0 && fish.minWeight <= fish.maxWeight;
-        });
-        Each("rods", data.rawFishingRodInfo.rawFishingRodInfos, "needs a FishingRodStrength", [](const auto& rod) { return rod.FishingRodStrength > 0; });
-        Each("boats", data.rawBoatInfo.rawBoatInfos, "needs a BoatSpeed", [](const auto& boat) { return boat.BoatSpeed > 0 || boat.BoatType == BoatType::Default; });
+        Each("fish", data.rawFishInfo.rawFishInfos, "needs a FishStrength, a price in Gold and a weight range",
+             [](const auto& fish) {
+                 return fish.FishStrength > 0 && fish.Gold > 0 && fish.minWeight > 0 &&
+                        fish.minWeight <= fish.maxWeight;
+             });
+        Each("rods", data.rawFishingRodInfo.rawFishingRodInfos, "needs a FishingRodStrength",
+             [](const auto& rod) { return rod.FishingRodStrength > 0; });
+        Each("boats", data.rawBoatInfo.rawBoatInfos, "needs a BoatSpeed",
+             [](const auto& boat) { return boat.BoatSpeed > 0 || boat.BoatType == BoatType::Default; });
     }
 
     void Accessories()
@@ -38,7 +42,8 @@ public:
                 report.Add(fmt::format("tables/accessories.json: {}", type), "has no rows");
             for (std::size_t row = 0; row < items.size(); ++row)
                 if (items[row].ID != int(row))
-                    report.Add(fmt::format("tables/accessories.json: {}[{}]", type, row), fmt::format("should have ID {}", row));
+                    report.Add(fmt::format("tables/accessories.json: {}[{}]", type, row),
+                               fmt::format("should have ID {}", row));
         }
     }
 
@@ -50,7 +55,8 @@ public:
             report.Add(RowName("daily_gifts", gifts.size()), "is missing: the calendar takes whole weeks");
 
         const auto& wheel = data.RawLuckySpinData.rawLuckySpinDatas;
-        Each("wheel", wheel, "has a Slot that is not on the wheel", [](const auto& prize) { return prize.Slot >= 1 && prize.Slot <= wheelSlotCount; });
+        Each("wheel", wheel, "has a Slot that is not on the wheel",
+             [](const auto& prize) { return prize.Slot >= 1 && prize.Slot <= wheelSlotCount; });
         for (int slot = 1; slot <= wheelSlotCount; ++slot)
             Some("wheel", wheel, &RawLuckySpinData::Slot, slot, "Slot");
         for (const ChestRarity rarity : EnumValues<ChestRarity>)
@@ -92,14 +98,17 @@ public:
         Complete("tables/sprites.json: fishRarities", sprites.fishRarities);
         Complete("tables/sprites.json: boatRarities", sprites.boatRarities);
         Complete("tables/sprites.json: rodRarities", sprites.rodRarities);
-        Complete("tables/sprites.json: rewardSprites", sprites.rewardSprites, std::array{RewardType::Gold, RewardType::Diamond});
-        Complete("tables/sprites.json: giftSprites", sprites.giftSprites, std::array{GiftType::Gold, GiftType::Diamond});
+        Complete("tables/sprites.json: rewardSprites", sprites.rewardSprites,
+                 std::array{RewardType::Gold, RewardType::Diamond});
+        Complete("tables/sprites.json: giftSprites", sprites.giftSprites,
+                 std::array{GiftType::Gold, GiftType::Diamond});
     }
 
 private:
     // A row out of place shifts all that follow it, so only the first is worth a line.
     template <class Row, class Item>
-    void ByPosition(std::string_view table, const std::vector<Row>& rows, Item Row::* item, std::size_t count = EnumValues<Item>.size())
+    void ByPosition(std::string_view table, const std::vector<Row>& rows, Item Row::* item,
+                    std::size_t count = EnumValues<Item>.size())
     {
         for (std::size_t row = 0; row < count; ++row)
             if (row >= rows.size() || rows[row].*item != Item(row))
@@ -132,14 +141,16 @@ private:
     }
 
     template <class Row, class Field, class Value>
-    void Some(std::string_view table, const std::vector<Row>& rows, Field field, Value value, std::string_view fieldName)
+    void Some(std::string_view table, const std::vector<Row>& rows, Field field, Value value,
+              std::string_view fieldName)
     {
         if (std::ranges::find(rows, value, field) == rows.end())
             report.Add(RowName(table, rows.size()), fmt::format("is missing: no row has {} {}", fieldName, value));
     }
 
     template <class Key, class Value, std::size_t count = EnumValues<Key>.size()>
-    void Complete(std::string_view where, const std::map<Key, Value>& map, const std::array<Key, count>& keys = EnumValues<Key>)
+    void Complete(std::string_view where, const std::map<Key, Value>& map,
+                  const std::array<Key, count>& keys = EnumValues<Key>)
     {
         for (const Key key : keys)
             if (!map.contains(key))

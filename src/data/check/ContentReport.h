@@ -11,7 +11,10 @@ namespace Reelmoor {
 class ContentReport {
 public:
     // `where` is the file and the entry, as JsonNode::Where gives them.
-    void Add(std::string_view where, std::string_view problem) { problems.push_back(fmt::format("{}: {}", where, problem)); }
+    void Add(std::string_view where, std::string_view problem)
+    {
+        problems.push_back(fmt::format("{}: {}", where, problem));
+    }
 
     // Runs `check`. A ContentError that it throws becomes a problem, so that one fault does not hide the next.
     template <class Function>

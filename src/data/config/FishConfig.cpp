@@ -13,7 +13,10 @@ namespace Reelmoor {
 
 namespace {
 
-int CurrentMap() { return int(SceneLink::Current().CurrentIsland()); }
+int CurrentMap()
+{
+    return int(SceneLink::Current().CurrentIsland());
+}
 
 FishInformation RecordOf(const RawFishInfo& row, float islandRate)
 {
@@ -68,7 +71,8 @@ int FishConfig::GetIdFishRandom(float totalPlayerLuck) const
     }
 
     std::vector<FishInformation> candidates = GetFishInformationList(map);
-    std::erase_if(candidates, [&](const auto& fish) { return fish.Luck_Require > totalPlayerLuck || fish.AppearRate <= 0; });
+    std::erase_if(candidates,
+                  [&](const auto& fish) { return fish.Luck_Require > totalPlayerLuck || fish.AppearRate <= 0; });
     if (candidates.empty()) {
         Log::Warning("[FishConfig] Không có cá nào đủ luck ({}) ở map {}", totalPlayerLuck, map);
         return -1;
@@ -95,7 +99,10 @@ FishInformation FishConfig::GetFishInformation(int idFish, int map) const
     return fish == island->second.fishData.end() ? FishInformation{} : fish->second;
 }
 
-FishInformation FishConfig::GetFishRarity(int idFish) const { return GetFishInformation(idFish, CurrentMap()); }
+FishInformation FishConfig::GetFishRarity(int idFish) const
+{
+    return GetFishInformation(idFish, CurrentMap());
+}
 
 float FishConfig::GetFishStrengthList(FishRarity rarity) const
 {

@@ -44,6 +44,9 @@ struct GameConfig {
     void AddFishDeltaPos();
     void AddMissingFishAngles();
 };
-BOOST_DESCRIBE_STRUCT(GameConfig, (), (lightingData, botCount, swimmingSpeed, normalSpeed, giftRod, fishRarityColors, FishingRodRarityColors, BoatRarityyColors, SkinRarityyColors, fishRarityOutline, fishAura, fishAngleRotate, fishDeltaPosition, ads_break, inter_capping, is_show_banner, is_ios))
+BOOST_DESCRIBE_STRUCT(GameConfig, (),
+                      (lightingData, botCount, swimmingSpeed, normalSpeed, giftRod, fishRarityColors,
+                       FishingRodRarityColors, BoatRarityyColors, SkinRarityyColors, fishRarityOutline, fishAura,
+                       fishAngleRotate, fishDeltaPosition, ads_break, inter_capping, is_show_banner, is_ios))
 
 } // namespace Reelmoor

@@ -20,9 +20,13 @@ struct SelectFishEvent : GameEvent {
     Reelmoor::FishRarity FishRarity{};
 };
 
-struct AutoFishingEvent : GameEvent { bool IsAutoFishing = false; };
+struct AutoFishingEvent : GameEvent {
+    bool IsAutoFishing = false;
+};
 
-struct BoatStateChangedEvent : GameEvent { bool IsOnBoat = false; };
+struct BoatStateChangedEvent : GameEvent {
+    bool IsOnBoat = false;
+};
 
 struct ActivePetsChangedEvent : GameEvent {};
 

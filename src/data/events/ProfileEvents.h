@@ -12,19 +12,33 @@ namespace Reelmoor {
 
 class SceneObject;
 
-struct GoldEvent : GameEvent { int Gold = 0; };
+struct GoldEvent : GameEvent {
+    int Gold = 0;
+};
 
-struct GemEvent : GameEvent { int Gem = 0; };
+struct GemEvent : GameEvent {
+    int Gem = 0;
+};
 
-struct ExpEvent : GameEvent { int Exp = 0; };
+struct ExpEvent : GameEvent {
+    int Exp = 0;
+};
 
-struct strengthEvent : GameEvent { float Strength = 0; };
+struct strengthEvent : GameEvent {
+    float Strength = 0;
+};
 
-struct luckEvent : GameEvent { float Luck = 0; };
+struct luckEvent : GameEvent {
+    float Luck = 0;
+};
 
-struct SellFishMultiplierEvent : GameEvent { float Multiplier = 0; };
+struct SellFishMultiplierEvent : GameEvent {
+    float Multiplier = 0;
+};
 
-struct PlayerNameChangedEvent : GameEvent { std::string NewName; };
+struct PlayerNameChangedEvent : GameEvent {
+    std::string NewName;
+};
 
 struct AddCupEvent : GameEvent {
     int cup = 0;             // just added
@@ -36,7 +50,9 @@ struct FishInventoryUpdatedEvent : GameEvent {
 };
 
 // Raised while the bag is still full.
-struct SellFishEvent : GameEvent { int fishCount = 0; };
+struct SellFishEvent : GameEvent {
+    int fishCount = 0;
+};
 
 // An accessory was put on or taken off; the event does not say which.
 struct OutFitChangeEvent : GameEvent {

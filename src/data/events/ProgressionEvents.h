@@ -7,18 +7,26 @@
 
 namespace Reelmoor {
 
-struct QuestDialogueCompletedEvent : GameEvent { int QuestId = 0; };
+struct QuestDialogueCompletedEvent : GameEvent {
+    int QuestId = 0;
+};
 
 struct SideQuestDialogueCompletedEvent : GameEvent {
     int QuestId = 0;
     OrderDialouge OrderType{};
 };
 
-struct ChainQuestCompletedEvent : GameEvent { int QuestId = 0; };
+struct ChainQuestCompletedEvent : GameEvent {
+    int QuestId = 0;
+};
 
 // Choices in the collection book.
-struct SelectFishItemEvent : GameEvent { FishType SelectedFishType{}; };
+struct SelectFishItemEvent : GameEvent {
+    FishType SelectedFishType{};
+};
 
-struct SelectMapEvent : GameEvent { MapType MapSelectType{}; };
+struct SelectMapEvent : GameEvent {
+    MapType MapSelectType{};
+};
 
 } // namespace Reelmoor

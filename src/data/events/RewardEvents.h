@@ -13,12 +13,18 @@ namespace Reelmoor {
 class ChestItem;
 class SceneObject;
 
-struct ChestSpawnedEvent : GameEvent { Ref<SceneObject> ChestTransform; };
+struct ChestSpawnedEvent : GameEvent {
+    Ref<SceneObject> ChestTransform;
+};
 
 // The player took the reward.
-struct ChestOpenedEvent : GameEvent { Ref<ChestItem> Chest; };
+struct ChestOpenedEvent : GameEvent {
+    Ref<ChestItem> Chest;
+};
 
-struct OpenTreasureEvent : GameEvent { int count = 0; };
+struct OpenTreasureEvent : GameEvent {
+    int count = 0;
+};
 
 struct ItemPurchasedEvent : GameEvent {
     Sprite Icon;
@@ -44,7 +50,9 @@ struct FinishWatchingAd : GameEvent {
 
 struct RewardRunEvent : GameEvent {};
 
-struct SelectCrateEvent : GameEvent { CrateType CrateSelectType{}; };
+struct SelectCrateEvent : GameEvent {
+    CrateType CrateSelectType{};
+};
 
 struct CrateItemOwnedEvent : GameEvent {};
 

@@ -46,7 +46,10 @@ std::optional<std::vector<int>> KeyValueStoreExtension::GetListInt(std::string_v
     return list;
 }
 
-void KeyValueStoreExtension::SetLong(std::string_view key, std::int64_t value) { Prefs::SetString(key, std::to_string(value)); }
+void KeyValueStoreExtension::SetLong(std::string_view key, std::int64_t value)
+{
+    Prefs::SetString(key, std::to_string(value));
+}
 
 std::int64_t KeyValueStoreExtension::GetLong(std::string_view key, std::int64_t defaultValue)
 {

@@ -66,7 +66,10 @@ void PlayerProfile::SetActivePetTypes(std::vector<PetType> pets)
     SaveActivePets();
 }
 
-void PlayerProfile::SaveActivePets() const { stored::SaveList(ProfileKeys::ActivePets, activePetTypes, {}, petsMember); }
+void PlayerProfile::SaveActivePets() const
+{
+    stored::SaveList(ProfileKeys::ActivePets, activePetTypes, {}, petsMember);
+}
 
 void PlayerProfile::MarkRoomItemBuilt(HouseRoom room, int id, const std::string& itemName)
 {

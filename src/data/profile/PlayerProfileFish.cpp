@@ -35,7 +35,10 @@ std::optional<FishType> Species(int value)
     return type == FishType::Default ? std::nullopt : type;
 }
 
-std::string DiscoveryKey(FishType type) { return fmt::format("{}{}", ProfileKeys::UnlockedPrefix, type); }
+std::string DiscoveryKey(FishType type)
+{
+    return fmt::format("{}{}", ProfileKeys::UnlockedPrefix, type);
+}
 
 std::vector<FishWeightItem> LoadWeights(std::string_view key)
 {
@@ -48,7 +51,8 @@ std::vector<FishWeightItem> LoadWeights(std::string_view key)
 
 void SaveWeights(std::string_view key, const std::vector<FishWeightItem>& weights)
 {
-    stored::SaveList(key, weights, [](const FishWeightItem& item) { return WeightSaveItem{int(item.type), item.weight}; });
+    stored::SaveList(key, weights,
+                     [](const FishWeightItem& item) { return WeightSaveItem{int(item.type), item.weight}; });
     Prefs::Flush();
 }
 
@@ -65,7 +69,9 @@ FishInventoryItem& BagEntry(FishInventory& bag, FishType type, FishRarity rarity
 
 void PlayerProfile::LoadFish()
 {
-    const auto rarityOf = [&](FishType type, int value) { return EnumFromInt<FishRarity>(value).value_or(tables.Row(type).FishRarity); };
+    const auto rarityOf = [&](FishType type, int value) {
+        return EnumFromInt<FishRarity>(value).value_or(tables.Row(type).FishRarity);
+    };
 
     CatchedFishCount = stored::Count(ProfileKeys::CatchedFishCount);
     fishInventory.clear();
@@ -110,7 +116,10 @@ void PlayerProfile::SaveFishInventory()
     SortFishInventory();
 }
 
-void PlayerProfile::AddCatchedFishCount(int count) { CatchedFishCount = SaturatingAdd(CatchedFishCount, count); }
+void PlayerProfile::AddCatchedFishCount(int count)
+{
+    CatchedFishCount = SaturatingAdd(CatchedFishCount, count);
+}
 
 void PlayerProfile::AddFishToInventory(FishType type, FishRarity rarity)
 {
@@ -137,7 +146,8 @@ int PlayerProfile::GetFishCount() const
 
 void PlayerProfile::SortFishInventory()
 {
-    std::stable_sort(fishInventory.begin(), fishInventory.end(), [](const auto& a, const auto& b) { return a.Rarity > b.Rarity; });
+    std::stable_sort(fishInventory.begin(), fishInventory.end(),
+                     [](const auto& a, const auto& b) { return a.Rarity > b.Rarity; });
 }
 
 int PlayerProfile::ShowTotalValue(int multiplier) const
@@ -169,7 +179,8 @@ void PlayerProfile::AddCaughtFish(FishType type, FishRarity rarity)
 {
     if (std::ranges::find(caughtFishTypes, type, &CaughtFishItem::type) == caughtFishTypes.end())
         caughtFishTypes.push_back({type, rarity});
-    stored::SaveList(ProfileKeys::CaughtFishTypes, caughtFishTypes, [](const CaughtFishItem& item) { return CaughtSaveItem{int(item.type), int(item.rarity)}; });
+    stored::SaveList(ProfileKeys::CaughtFishTypes, caughtFishTypes,
+                     [](const CaughtFishItem& item) { return CaughtSaveItem{int(item.type), int(item.rarity)}; });
     Prefs::Flush();
 }
 

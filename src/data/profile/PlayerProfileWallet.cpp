@@ -36,7 +36,8 @@ void PlayerProfile::LoadWallet()
     strength = stored::Bonus(ProfileKeys::strength);
     luck = stored::Bonus(ProfileKeys::luck);
     sellFishMultiplier = stored::Bonus(ProfileKeys::sellFishMultiplier);
-    if (const std::string name = Prefs::GetString(ProfileKeys::PLAYER_NAME); !name.empty() && Utf16Length(name) <= longestName)
+    if (const std::string name = Prefs::GetString(ProfileKeys::PLAYER_NAME);
+        !name.empty() && Utf16Length(name) <= longestName)
         PlayerName = name;
 }
 

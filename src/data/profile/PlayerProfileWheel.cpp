@@ -19,12 +19,21 @@ constexpr hours freeSpinInterval{2};
 constexpr int usualJackpotSpins = 50;
 constexpr std::string_view sessionMember = "savedIndices";
 
-Ticks TicksNow() { return Time::UtcNow() - firstDay; }
+Ticks TicksNow()
+{
+    return Time::UtcNow() - firstDay;
+}
 
-std::string SlotKey(int slotId) { return fmt::format("{}{}", ProfileKeys::SlotIndexPrefix, slotId); }
+std::string SlotKey(int slotId)
+{
+    return fmt::format("{}{}", ProfileKeys::SlotIndexPrefix, slotId);
+}
 
 // The callers of the rotation indices add one without looking.
-int StoredIndex(std::string_view key) { return stored::Int(key, 0, 0, std::numeric_limits<int>::max() - 1); }
+int StoredIndex(std::string_view key)
+{
+    return stored::Int(key, 0, 0, std::numeric_limits<int>::max() - 1);
+}
 
 } // namespace
 
@@ -83,7 +92,10 @@ int PlayerProfile::GetSlot4MinCount() const
     return first == prizes.end() ? usualJackpotSpins : first->minCountSpin;
 }
 
-int PlayerProfile::GetRemainingSpinsForSlot4() const { return std::max(0, GetSlot4MinCount() - luckySpinCount); }
+int PlayerProfile::GetRemainingSpinsForSlot4() const
+{
+    return std::max(0, GetSlot4MinCount() - luckySpinCount);
+}
 
 void PlayerProfile::SaveLuckySpinSession(std::vector<int> indices)
 {
@@ -92,7 +104,10 @@ void PlayerProfile::SaveLuckySpinSession(std::vector<int> indices)
     Prefs::Flush();
 }
 
-bool PlayerProfile::HasValidLuckySpinSession() const { return std::ssize(luckySpinSessionIndices) == wheelSlotCount; }
+bool PlayerProfile::HasValidLuckySpinSession() const
+{
+    return std::ssize(luckySpinSessionIndices) == wheelSlotCount;
+}
 
 void PlayerProfile::ClearLuckySpinSession()
 {
@@ -101,7 +116,10 @@ void PlayerProfile::ClearLuckySpinSession()
     Prefs::Flush();
 }
 
-int PlayerProfile::GetCurrentBigPrizeIndex() const { return StoredIndex(ProfileKeys::BigPrizeIndex); }
+int PlayerProfile::GetCurrentBigPrizeIndex() const
+{
+    return StoredIndex(ProfileKeys::BigPrizeIndex);
+}
 
 void PlayerProfile::IncrementBigPrizeIndex()
 {
@@ -109,7 +127,10 @@ void PlayerProfile::IncrementBigPrizeIndex()
     Prefs::Flush();
 }
 
-int PlayerProfile::GetSavedSlotIndex(int slotId) const { return StoredIndex(SlotKey(slotId)); }
+int PlayerProfile::GetSavedSlotIndex(int slotId) const
+{
+    return StoredIndex(SlotKey(slotId));
+}
 
 void PlayerProfile::SetSavedSlotIndex(int slotId, int newIndex)
 {
@@ -117,8 +138,14 @@ void PlayerProfile::SetSavedSlotIndex(int slotId, int newIndex)
     Prefs::Flush();
 }
 
-void PlayerProfile::IncrementSavedSlotIndex(int slotId) { SetSavedSlotIndex(slotId, GetSavedSlotIndex(slotId) + 1); }
+void PlayerProfile::IncrementSavedSlotIndex(int slotId)
+{
+    SetSavedSlotIndex(slotId, GetSavedSlotIndex(slotId) + 1);
+}
 
-void PlayerProfile::SaveLuckySpinData() { Prefs::Flush(); }
+void PlayerProfile::SaveLuckySpinData()
+{
+    Prefs::Flush();
+}
 
 } // namespace Reelmoor

@@ -11,6 +11,9 @@ constexpr int Saturate(double value)
     return int(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-constexpr int SaturatingAdd(int a, int b) { return Saturate(double(a) + b); }
+constexpr int SaturatingAdd(int a, int b)
+{
+    return Saturate(double(a) + b);
+}
 
 } // namespace Reelmoor

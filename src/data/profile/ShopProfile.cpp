@@ -39,7 +39,15 @@ AccessoryUnit* FindRecord(ShopProfile::Records* records, Value AccessoryUnit::* 
     return found == records->end() ? nullptr : &*found;
 }
 
-std::string AdCountName(AccessoryType type, int id) { return fmt::format("{}_{}", type, id); }
+std::string_view BoolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+std::string AdCountName(AccessoryType type, int id)
+{
+    return fmt::format("{}_{}", type, id);
+}
 
 } // namespace
 
@@ -65,14 +73,18 @@ void ShopProfile::Load()
             shopProfile[type] = LoadRecords(type);
 
     adWatchCounts.clear();
-    stored::ReadJson(adCountsKey, [&](const JsonNode& json) { adWatchCounts = Read<std::map<std::string, int>>(json, RecordStyle::Stored); });
+    stored::ReadJson(adCountsKey, [&](const JsonNode& json) {
+        adWatchCounts = Read<std::map<std::string, int>>(json, RecordStyle::Stored);
+    });
     std::erase_if(adWatchCounts, [](const auto& entry) { return entry.second < 0; });
 }
 
 ShopProfile::Records ShopProfile::LoadRecords(AccessoryType type) const
 {
     std::vector<StoredAccessory> saved;
-    stored::ReadJson(EnumName(type), [&](const JsonNode& json) { saved = Read<std::vector<StoredAccessory>>(json, RecordStyle::Stored); });
+    stored::ReadJson(EnumName(type), [&](const JsonNode& json) {
+        saved = Read<std::vector<StoredAccessory>>(json, RecordStyle::Stored);
+    });
 
     // An item that the catalogue lacks stays owned, but there is nothing to wear.
     Records records;
@@ -91,7 +103,8 @@ void ShopProfile::Save() const
     for (const auto& [type, records] : shopProfile) {
         std::vector<StoredAccessory> saved;
         for (const AccessoryUnit& unit : records) {
-            Log::Info("Saving {} ID {}, IsUsing={}, IsPurchased={}", type, unit.ID, BoolText(unit.isUsing), BoolText(unit.isPurchased));
+            Log::Info("Saving {} ID {}, IsUsing={}, IsPurchased={}", type, unit.ID, BoolText(unit.isUsing),
+                      BoolText(unit.isPurchased));
             saved.push_back({unit.ID, int(unit.Type), unit.isPurchased, unit.isUsing, unit.isPurchased, unit.isUsing});
         }
         Prefs::SetString(EnumName(type), ToJson(saved));
@@ -105,9 +118,15 @@ ShopProfile::Records* ShopProfile::GetProfileList(AccessoryType type)
     return found == shopProfile.end() ? nullptr : &found->second;
 }
 
-AccessoryUnit* ShopProfile::GetProfile(AccessoryType type, int dataID) { return FindRecord(GetProfileList(type), &AccessoryUnit::ID, dataID); }
+AccessoryUnit* ShopProfile::GetProfile(AccessoryType type, int dataID)
+{
+    return FindRecord(GetProfileList(type), &AccessoryUnit::ID, dataID);
+}
 
-AccessoryUnit* ShopProfile::GetProfileUsing(AccessoryType type) { return FindRecord(GetProfileList(type), &AccessoryUnit::isUsing, true); }
+AccessoryUnit* ShopProfile::GetProfileUsing(AccessoryType type)
+{
+    return FindRecord(GetProfileList(type), &AccessoryUnit::isUsing, true);
+}
 
 void ShopProfile::PurchaseProcess(const AccessoryUnit& unitTarget)
 {
@@ -164,7 +183,8 @@ void ShopProfile::LogPiecesOfOtherSets(int wornSet)
             continue;
         for (const ShopUnitData& item : *catalogue.GetShopData(type))
             if (item.IsPremiumItem && !item.BelongsToSet(wornSet) && GetProfile(type, item.ID)->isUsing)
-                Log::Info("Keeping unitPremium {} because item {} from another Premium set is in use.", wornSet, item.ID);
+                Log::Info("Keeping unitPremium {} because item {} from another Premium set is in use.", wornSet,
+                          item.ID);
     }
 }
 

@@ -16,7 +16,8 @@ bool ReadJson(std::string_view key, const std::function<void(const JsonNode&)>& 
         return true;
     } catch (const ContentError& error) {
         const std::string refuge = fmt::format("{}_unreadable", key);
-        Log::Alert(fmt::format("a saved record cannot be read and starts empty; it is kept as \"{}\" ({})", refuge, error.what()));
+        Log::Alert(fmt::format("a saved record cannot be read and starts empty; it is kept as \"{}\" ({})", refuge,
+                               error.what()));
         Prefs::Set(refuge, entry->second);
         Prefs::DeleteKey(key);
         Prefs::Flush();

@@ -16,7 +16,10 @@ bool ReadJson(std::string_view key, const std::function<void(const JsonNode&)>& 
 
 // Each gives the fallback for a value that is missing or out of range.
 int Int(std::string_view key, int fallback, int least, int most = std::numeric_limits<int>::max());
-inline int Count(std::string_view key) { return Int(key, 0, 0); }
+inline int Count(std::string_view key)
+{
+    return Int(key, 0, 0);
+}
 float Bonus(std::string_view key);
 
 template <DescribedEnum E>

@@ -37,7 +37,8 @@ void VideoCounters<Item>::Increment(Item item)
 {
     int& count = stored::Entry(counters, item).count;
     count = SaturatingAdd(count, 1);
-    stored::SaveList(key, counters, [](const Counter& counter) { return VideoWatchedItem{int(counter.type), counter.count}; });
+    stored::SaveList(key, counters,
+                     [](const Counter& counter) { return VideoWatchedItem{int(counter.type), counter.count}; });
     Prefs::Flush();
 }
 

@@ -2,7 +2,24 @@
 
 #include "engine/storage/Json.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Reelmoor {
+
+Sprite FlagOf(std::string_view regionCode)
+{
+    std::string name = "flags/";
+    for (const unsigned char letter : regionCode)
+        name += char(std::tolower(letter));
+    return name;
+}
+
+std::string FlagDataCollection::CountryName(std::string_view regionCode) const
+{
+    const auto found = std::ranges::find(rawFlagData.rawFlags, FlagOf(regionCode), &RawFlag::Flag);
+    return found == rawFlagData.rawFlags.end() ? std::string() : found->FlagName;
+}
 
 Sprite FlagDataCollection::GetCountryFlag(const std::string& name) const
 {

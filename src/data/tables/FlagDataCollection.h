@@ -9,6 +9,9 @@
 
 namespace Reelmoor {
 
+// FlagOf("VN") is "flags/vn".
+Sprite FlagOf(std::string_view regionCode);
+
 struct RawFlag {
     int FlagID = 0;
     Reelmoor::FlagType FlagType{};
@@ -16,7 +19,9 @@ struct RawFlag {
     Sprite Flag;
 };
 
-struct RawFlagData { std::vector<RawFlag> rawFlags; };
+struct RawFlagData {
+    std::vector<RawFlag> rawFlags;
+};
 
 struct FlagDataCollection {
     RawFlagData rawFlagData;
@@ -25,6 +30,8 @@ struct FlagDataCollection {
 
     // The white flag for a country that has none.
     Sprite GetCountryFlag(const std::string& name) const;
+    // The FlagName for a two-letter code in either case, "VN"; empty for a country that has no flag.
+    std::string CountryName(std::string_view regionCode) const;
     // Rebuilds FlagDictionary from the rows. Throws a ContentError for a repeated name.
     void GetData();
 };

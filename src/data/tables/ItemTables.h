@@ -26,7 +26,9 @@ struct RawFishInfo {
     float luckRequired = 0;
     int AppearRate = 0; // its weight in the draw
 };
-BOOST_DESCRIBE_STRUCT(RawFishInfo, (), (MapType, id, FishType, FishRarity, FishStrength, Gold, cup, exp, Gem, minWeight, maxWeight, luckRequired, AppearRate))
+BOOST_DESCRIBE_STRUCT(RawFishInfo, (),
+                      (MapType, id, FishType, FishRarity, FishStrength, Gold, cup, exp, Gem, minWeight, maxWeight,
+                       luckRequired, AppearRate))
 
 // How a rod or a boat is come by.
 struct GearOffer {
@@ -48,7 +50,8 @@ struct RawFishingRodInfo : GearOffer {
     int reducedFishStrength = 0; // shortens the strength bar
     float luck = 0;
 };
-BOOST_DESCRIBE_STRUCT(RawFishingRodInfo, (GearOffer), (id, FishingRodType, FishingRodRarity, FishingRodStrength, reducedFishStrength, luck))
+BOOST_DESCRIBE_STRUCT(RawFishingRodInfo, (GearOffer),
+                      (id, FishingRodType, FishingRodRarity, FishingRodStrength, reducedFishStrength, luck))
 
 struct RawBoatInfo : GearOffer {
     int id = 0;
@@ -83,16 +86,27 @@ struct RawPetData {
     int Power = 0;
     Reelmoor::SkinRarity SkinRarity{};
 };
-BOOST_DESCRIBE_STRUCT(RawPetData, (), (PetType, BuyType, CountVid, DoubleVid, Gem, Dolla, x, y, z, Cup, Luck, Power, SkinRarity))
+BOOST_DESCRIBE_STRUCT(RawPetData, (),
+                      (PetType, BuyType, CountVid, DoubleVid, Gem, Dolla, x, y, z, Cup, Luck, Power, SkinRarity))
 
-struct RawFishInfoData { std::vector<RawFishInfo> rawFishInfos; };
+struct RawFishInfoData {
+    std::vector<RawFishInfo> rawFishInfos;
+};
 
-struct RawFishingRodInfoData { std::vector<RawFishingRodInfo> rawFishingRodInfos; };
+struct RawFishingRodInfoData {
+    std::vector<RawFishingRodInfo> rawFishingRodInfos;
+};
 
-struct RawBoatInfoData { std::vector<RawBoatInfo> rawBoatInfos; };
+struct RawBoatInfoData {
+    std::vector<RawBoatInfo> rawBoatInfos;
+};
 
-struct RawCharacterTypeData { std::vector<RawCharacterType> rawCharacterTypes; };
+struct RawCharacterTypeData {
+    std::vector<RawCharacterType> rawCharacterTypes;
+};
 
-struct RawPetDataData { std::vector<RawPetData> rawPetDatas; };
+struct RawPetDataData {
+    std::vector<RawPetData> rawPetDatas;
+};
 
 } // namespace Reelmoor

@@ -24,7 +24,9 @@ struct QuestRow {
     bool isMissionDialouge = false;
     std::string NPCName;
 };
-BOOST_DESCRIBE_STRUCT(QuestRow, (), (QuestId, FishRarity, FishType, Destination, QuestDescription, QuestTitle, TargetQty, QuestNpc, isMissionDialouge, NPCName))
+BOOST_DESCRIBE_STRUCT(QuestRow, (),
+                      (QuestId, FishRarity, FishType, Destination, QuestDescription, QuestTitle, TargetQty, QuestNpc,
+                       isMissionDialouge, NPCName))
 
 struct RawChainQuest : QuestRow {
     Reelmoor::ChainQuestType ChainQuestType{};
@@ -69,17 +71,28 @@ struct RawDailyQuest {
     int RewardGold = 0;
     int RewardDiamond = 0;
 };
-BOOST_DESCRIBE_STRUCT(RawDailyQuest, (), (Slot, QuestType, Target, Time, FreeAdsQuest, Gold, Diamond, RewardGold, RewardDiamond))
+BOOST_DESCRIBE_STRUCT(RawDailyQuest, (),
+                      (Slot, QuestType, Target, Time, FreeAdsQuest, Gold, Diamond, RewardGold, RewardDiamond))
 
-struct RawChainQuestData { std::vector<RawChainQuest> rawChainQuests; };
+struct RawChainQuestData {
+    std::vector<RawChainQuest> rawChainQuests;
+};
 
-struct RawSideChainQuestData { std::vector<RawSideChainQuest> rawSideChainQuests; };
+struct RawSideChainQuestData {
+    std::vector<RawSideChainQuest> rawSideChainQuests;
+};
 
-struct RawNpcDialougeDataData { std::vector<RawNpcDialougeData> rawNpcDialougeDatas; };
+struct RawNpcDialougeDataData {
+    std::vector<RawNpcDialougeData> rawNpcDialougeDatas;
+};
 
-struct RawNpcDialougeSideQuestDataData { std::vector<RawNpcDialougeSideQuestData> rawNpcDialougeSideQuestDatas; };
+struct RawNpcDialougeSideQuestDataData {
+    std::vector<RawNpcDialougeSideQuestData> rawNpcDialougeSideQuestDatas;
+};
 
-struct RawDailyQuestData { std::vector<RawDailyQuest> rawDailyQuests; };
+struct RawDailyQuestData {
+    std::vector<RawDailyQuest> rawDailyQuests;
+};
 
 // The lines of one talk, in order.
 template <class Row>

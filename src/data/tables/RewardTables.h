@@ -62,17 +62,29 @@ struct RawRewardInterData {
 };
 BOOST_DESCRIBE_STRUCT(RawRewardInterData, (), (id, RewardType, Gem, Dolla))
 
-struct RawGiftDailyData { std::vector<RawGiftDaily> rawGiftDailys; };
+struct RawGiftDailyData {
+    std::vector<RawGiftDaily> rawGiftDailys;
+};
 
-struct RawLuckySpinDataData { std::vector<RawLuckySpinData> rawLuckySpinDatas; };
+struct RawLuckySpinDataData {
+    std::vector<RawLuckySpinData> rawLuckySpinDatas;
+};
 
-struct RawChestInfoData { std::vector<RawChestInfo> rawChestInfos; };
+struct RawChestInfoData {
+    std::vector<RawChestInfo> rawChestInfos;
+};
 
-struct RawRewardInterDataData { std::vector<RawRewardInterData> rawRewardInterDatas; };
+struct RawRewardInterDataData {
+    std::vector<RawRewardInterData> rawRewardInterDatas;
+};
 
-struct RawCosmicCrateData { std::vector<RawCosmicCrate> rawCosmicCrates; };
+struct RawCosmicCrateData {
+    std::vector<RawCosmicCrate> rawCosmicCrates;
+};
 
-struct RawLuxuryCrateData { std::vector<RawLuxuryCrate> rawLuxuryCrates; };
+struct RawLuxuryCrateData {
+    std::vector<RawLuxuryCrate> rawLuxuryCrates;
+};
 
 struct RawCrateDataManager {
     RawCosmicCrateData cosmicData;

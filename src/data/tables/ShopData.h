@@ -28,7 +28,9 @@ struct ShopUnitData {
 
     bool BelongsToSet(int premiumId) const { return IsPremiumItem && AssociatedPremiumID == premiumId; }
 };
-BOOST_DESCRIBE_STRUCT(ShopUnitData, (), (ID, Name, Icon, Color, IsAds, Price, GemPrice, AdCountRequired, CupPoint, SkinRarity, IsPremiumItem, AssociatedPremiumID))
+BOOST_DESCRIBE_STRUCT(ShopUnitData, (),
+                      (ID, Name, Icon, Color, IsAds, Price, GemPrice, AdCountRequired, CupPoint, SkinRarity,
+                       IsPremiumItem, AssociatedPremiumID))
 
 // The accessory catalogue.
 struct ShopData {

@@ -39,19 +39,40 @@ Sprite Lookup(const std::map<Key, Sprite>& sprites, Key key)
 
 } // namespace
 
-Sprite IconOf(FishType fish) { return NamedUnless("fish", fish, FishType::Default); }
+Sprite IconOf(FishType fish)
+{
+    return NamedUnless("fish", fish, FishType::Default);
+}
 
-Sprite IconOf(FishingRodType rod) { return fmt::format("rod/{}", rod); }
+Sprite IconOf(FishingRodType rod)
+{
+    return fmt::format("rod/{}", rod);
+}
 
-Sprite IconOf(BoatType boat) { return NamedUnless("boat", boat, BoatType::Default); }
+Sprite IconOf(BoatType boat)
+{
+    return NamedUnless("boat", boat, BoatType::Default);
+}
 
-Sprite IconOf(CharacterType outfit) { return fmt::format("outfit/{}", outfit); }
+Sprite IconOf(CharacterType outfit)
+{
+    return fmt::format("outfit/{}", outfit);
+}
 
-Sprite IconOf(PetType pet) { return NamedUnless("pet", pet, PetType::Default); }
+Sprite IconOf(PetType pet)
+{
+    return NamedUnless("pet", pet, PetType::Default);
+}
 
-Sprite IconOf(MapType island) { return NamedUnless("island", island, MapType::None); }
+Sprite IconOf(MapType island)
+{
+    return NamedUnless("island", island, MapType::None);
+}
 
-Sprite IconOf(AccessoryType type, int id) { return fmt::format("accessory/{}/{}", type, id); }
+Sprite IconOf(AccessoryType type, int id)
+{
+    return fmt::format("accessory/{}/{}", type, id);
+}
 
 void SpriteCollection::AddItemIcons()
 {

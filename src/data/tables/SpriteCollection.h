@@ -42,7 +42,9 @@ struct SpriteCollection {
     // The icon of a calendar, crate or wheel prize; empty for the kinds that nothing grants.
     Sprite GetSpriteGift(const PrizeRow& gift) const;
 };
-BOOST_DESCRIBE_STRUCT(SpriteCollection, (), (outfitRarities, fishRarities, boatRarities, rodRarities, rewardSprites, giftSprites, faceSprites, clothesSprites, skinSprites))
+BOOST_DESCRIBE_STRUCT(SpriteCollection, (),
+                      (outfitRarities, fishRarities, boatRarities, rodRarities, rewardSprites, giftSprites, faceSprites,
+                       clothesSprites, skinSprites))
 
 // The names of materials to dress a crowd with. The game ships none.
 struct MaterialCollection {

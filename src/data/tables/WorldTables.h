@@ -39,12 +39,20 @@ struct RawCatchFish {
     Reelmoor::FishType FishType{};
 };
 
-struct RawLevelMonneyData { std::vector<RawLevelMonney> rawLevelMonneys; };
+struct RawLevelMonneyData {
+    std::vector<RawLevelMonney> rawLevelMonneys;
+};
 
-struct RawRoomInfoData { std::vector<RawRoomInfo> rawRoomInfos; };
+struct RawRoomInfoData {
+    std::vector<RawRoomInfo> rawRoomInfos;
+};
 
-struct NameAiCollectionData { std::vector<NameAiCollection> nameAiCollections; };
+struct NameAiCollectionData {
+    std::vector<NameAiCollection> nameAiCollections;
+};
 
-struct RawCatchFishData { std::vector<RawCatchFish> rawCatchFishs; };
+struct RawCatchFishData {
+    std::vector<RawCatchFish> rawCatchFishs;
+};
 
 } // namespace Reelmoor
