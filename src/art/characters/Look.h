@@ -12,11 +12,11 @@
 namespace Reelmoor {
 
 BOOST_DEFINE_ENUM_CLASS(BodyType, Boy, Girl)
-BOOST_DEFINE_ENUM_CLASS(Trader, FishBuyer, RodTrader, BoatDealer, CrateSeller, WheelHost)
+BOOST_DEFINE_ENUM_CLASS(TraderRole, FishBuyer, RodTrader, BoatDealer, CrateSeller, WheelHost)
 
 // Everything that decides how a person appears: a costume, with accessories worn over it.
 struct Look {
-    // A row of models/people/outfits.json or npcs.json.
+    // A row of models/people/wardrobe/outfits.json or npcs.json.
     std::string costume = "Default";
     // Catalogue IDs by AccessoryType. 0 keeps the costume's own; Skin is the skin tone.
     // A Premium set fills the slots that are left at 0 with its pieces.
@@ -26,7 +26,7 @@ struct Look {
 
     static Look Of(CharacterType outfit) { return Named(EnumName(outfit)); }
     static Look Of(QuestNpc npc) { return Named(EnumName(npc)); }
-    static Look Of(Trader trader) { return Named(EnumName(trader)); }
+    static Look Of(TraderRole trader) { return Named(EnumName(trader)); }
     static Look Of(BodyType body)
     {
         return Of(body == BodyType::Boy ? CharacterType::Default : CharacterType::GirlDefault);
