@@ -91,10 +91,13 @@ ShopProfile::Records ShopProfile::LoadRecords(AccessoryType type) const
     for (const StoredAccessory& item : saved)
         AddRecord(records, type, item.ID, item.IsPurchased, item.IsUsing && catalogue.Find(type, item.ID));
 
-    const bool dressed = FindRecord(&records, &AccessoryUnit::isUsing, true);
     for (const ShopUnitData& item : *catalogue.GetShopData(type))
         if (!FindRecord(&records, &AccessoryUnit::ID, item.ID))
-            AddRecord(records, type, item.ID, item.ID == starterId, item.ID == starterId && !dressed);
+            AddRecord(records, type, item.ID, item.ID == starterId, false);
+
+    AccessoryUnit* starter = FindRecord(&records, &AccessoryUnit::ID, starterId);
+    if (starter && !FindRecord(&records, &AccessoryUnit::isUsing, true))
+        starter->SetIsUsing(true);
     return records;
 }
 
