@@ -1,0 +1,65 @@
+#include "art/sound/SoundLibrary.h"
+
+#include "art/sound/Synthesiser.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/storage/Assets.h"
+
+namespace Reelmoor {
+
+SoundLibrary::SoundLibrary()
+{
+    const auto instruments = SoundRecipe::ReadInstruments(Assets::ReadJson("sounds/instruments.json"));
+    for (const std::string& file : Assets::List("sounds")) {
+        if (file == "instruments")
+            continue;
+        for (const auto& [entry, node] : Assets::ReadJson("sounds/" + file + ".json").Members()) {
+            const std::string name = file + '/' + entry;
+            const SoundRecipe recipe = SoundRecipe::Read(node, instruments);
+            clips[name] = std::make_shared<AudioClip>(name, recipe.seconds, [recipe] { return Synthesise(recipe); });
+        }
+    }
+    AudioOutput::Current().Prepare(All());
+}
+
+SharedClip SoundLibrary::Find(std::string_view name) const
+{
+    const auto entry = clips.find(name);
+    return entry == clips.end() ? nullptr : entry->second;
+}
+
+SharedClip SoundLibrary::Get(std::string_view name) const
+{
+    if (SharedClip clip = Find(name))
+        return clip;
+    throw ContentError(fmt::format("sounds/{}: is missing", name));
+}
+
+std::vector<SharedClip> SoundLibrary::All(std::string_view prefix) const
+{
+    std::vector<SharedClip> found;
+    for (const auto& [name, clip] : clips)
+        if (name.starts_with(prefix))
+            found.push_back(clip);
+    return found;
+}
+
+SharedClip Medley(const std::vector<SharedClip>& tunes)
+{
+    float seconds = 0;
+    for (const SharedClip& tune : tunes)
+        seconds += tune->Seconds();
+    return std::make_shared<AudioClip>("music", seconds, [tunes] {
+        constexpr std::size_t fadeSamples = AudioClip::SampleRate / 50;
+        AudioClip::Samples samples;
+        for (const SharedClip& tune : tunes) {
+            const std::size_t first = samples.size();
+            samples.insert(samples.end(), tune->Data().begin(), tune->Data().end());
+            for (std::size_t i = 0; i < std::min(fadeSamples, tune->Data().size()); ++i)
+                for (std::int16_t* edge : {&samples[first + i], &samples[samples.size() - 1 - i]})
+                    *edge = std::int16_t(*edge * int(i) / int(fadeSamples));
+        }
+        return samples;
+    });
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Runtime.h"
+
+#include <array>
+#include <thread>
+
+struct Mix_Chunk;
+
+namespace Reelmoor {
+
+// The sound device. Until it is opened, and when it cannot be, the game plays silent and goes just the same.
+class AudioOutput : public System {
+public:
+    ~AudioOutput() override;
+
+    static AudioOutput& Current() { return Runtime::Get<AudioOutput>(); }
+
+    bool Open();
+    bool IsOpen() const { return isOpen; }
+    // Renders the clips in the background, so that none holds up a frame when it is first played.
+    void Prepare(std::vector<SharedClip> clips);
+
+    // A source has one main clip and any number of one-shots. With every channel busy a new sound is dropped.
+    enum class Role { Main, OneShot };
+    void Play(Owner source, Role role, SharedClip clip, bool loop, float volume);
+    void Stop(Owner source);
+    void StopMain(Owner source);
+    // Glides there within a few frames, since a sudden change would click.
+    void SetVolume(Owner source, float volume);
+
+    void Run(Phase phase) override;
+    void OnAppEvent(AppEvent event) override;
+
+private:
+    struct Channel {
+        Owner source;
+        Role role = Role::Main;
+        SharedClip clip;
+        Mix_Chunk* chunk = nullptr;
+        float volume = 0, wantedVolume = 0;
+    };
+
+    void Release(int index);
+
+    bool isOpen = false;
+    std::array<Channel, 24> channels;
+    std::jthread preparer;
+};
+
+} // namespace Reelmoor

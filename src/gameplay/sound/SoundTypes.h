@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace Reelmoor {
+
+enum class BGSoundType { Menu, InGame, WIn, Lose };
+BOOST_DESCRIBE_ENUM(BGSoundType, Menu, InGame, WIn, Lose)
+
+// The one-shot effects. Each is the entry of its name in assets/sounds/effects.json.
+enum class MusicSoundType {
+    go,
+    Equip,
+    button_press,
+    heart_beat,
+    equip,
+    sell,
+    Tap,
+    Cast,
+    TargetBreak,
+    FishBite,
+    ReelFish,
+    Jump,
+    NewFish,
+    WaterSplash,
+    WaterSwim,
+    BoatFait,
+};
+BOOST_DESCRIBE_ENUM(MusicSoundType, go, Equip, button_press, heart_beat, equip, sell, Tap, Cast, TargetBreak, FishBite,
+                    ReelFish, Jump, NewFish, WaterSplash, WaterSwim, BoatFait)
+
+} // namespace Reelmoor
