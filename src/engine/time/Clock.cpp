@@ -14,7 +14,7 @@ void Clock::BeginFrame(double realSeconds)
     ++frame;
     realDelta = float(realSeconds);
     realTime += realSeconds;
-    const double gameSeconds = std::min(realSeconds, longestGameFrame) * timeScale;
+    const double gameSeconds = suspended ? 0 : std::min(realSeconds, longestGameFrame) * timeScale;
     delta = float(gameSeconds);
     gameTime += gameSeconds;
     unstepped += gameSeconds;

@@ -30,6 +30,7 @@ public:
     void ShiftCalendar(std::chrono::microseconds by) { calendarShift += by; }
 
     float timeScale = 1;
+    bool suspended = false; // stops game time, as under an ad, and leaves the time scale to the game
     float delta = 0, realDelta = 0;
     double gameTime = 0, realTime = 0;
     std::int64_t frame = 0;
