@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "playtest/TempFolder.h"
 #include "support/Matchers.h"
 
 #include <filesystem>
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace Reelmoor {
-
-// A folder that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 // A fresh running game with an empty scene, a simulated clock that starts on 2026-03-09 at 10:00 and a store
 // in memory. The test fails if any callback throws. It is referable, so `this` can own callbacks and tweens.

@@ -1,0 +1,21 @@
+#include "playtest/Commands.h"
+
+namespace Reelmoor::playtest {
+
+CommandTable AllCommands()
+{
+    CommandTable all;
+    for (const auto group : {
+             DeviceCommands,
+             ExpectCommands,
+             InputCommands,
+             MeasureCommands,
+             MonkeyCommands,
+             ReportCommands,
+             TravelCommands,
+         })
+        all.merge(group());
+    return all;
+}
+
+} // namespace Reelmoor::playtest

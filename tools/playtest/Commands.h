@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playtest/Script.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Reelmoor::playtest {
+
+class Driver;
+
+// Takes its arguments from the line, and throws a ScriptError when it does not hold.
+using Command = std::function<void(Driver&, Line&)>;
+using CommandTable = std::map<std::string, Command, std::less<>>;
+
+// One for each file in commands/.
+CommandTable DeviceCommands();
+CommandTable ExpectCommands();
+CommandTable InputCommands();
+CommandTable MeasureCommands();
+CommandTable MonkeyCommands();
+CommandTable ReportCommands();
+CommandTable TravelCommands();
+
+CommandTable AllCommands();
+
+} // namespace Reelmoor::playtest

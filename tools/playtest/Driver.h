@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Generator.h"
+#include "engine/input/InputEvent.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+
+namespace Reelmoor {
+class Runtime;
+class SceneObject;
+} // namespace Reelmoor
+
+namespace Reelmoor::playtest {
+
+// The player's hands and the passing of time. Whatever it does goes through the game's input queue, and
+// runs the frames it needs to take effect. Pixels count from the bottom left, as the queue's do.
+class Driver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    Driver(Runtime& runtime, std::uint64_t seed, std::ostream& output);
+
+    // These throw a ScriptError as soon as a callback of the game has failed.
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    // False when the time ran out first. No frame is run if the condition holds already.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // Where a finger reaches the control with that NAME, once it has been scrolled into view and given a
+    // moment to slide in. Throws a ScriptError when it is hidden or covered.
+    Vec2 Aim(std::string_view name);
+    void Tap(std::string_view name) { Tap(Aim(name)); }
+    void Tap(Vec2 pixel);
+    void Drag(Vec2 from, Vec2 by);
+    // One finger stays down until Release; taps and drags meanwhile use another.
+    void Press(Vec2 pixel);
+    void Release();
+    bool IsPressing() const { return held.has_value(); }
+
+    // Held from the next frame on.
+    void SetStick(Vec2 tilt);
+    void PressKey(Key key);
+    void Type(std::string text);
+
+    Runtime& Game() const { return runtime; }
+    // The script's own chance, so that it does not disturb the game's.
+    Generator& Chance() { return chance; }
+    // For the lines that print JSON.
+    std::ostream& Output() const { return output; }
+
+private:
+    void Send(InputEvent event);
+    int FreeFinger() const { return held ? 1 : 0; }
+
+    Runtime& runtime;
+    Generator chance;
+    std::ostream& output;
+    std::optional<Vec2> held;
+};
+
+} // namespace Reelmoor::playtest
