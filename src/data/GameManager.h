@@ -31,9 +31,14 @@ public:
     // The rank that the leaderboard last stored.
     int GetRank() const;
 
-protected:
+private:
+    void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+
+    // Tell the two attribution services of a paid impression.
+    void AdsRevPaidEventCallback(const AdsRevPaidEvent& e);
+    static void SendImpressionRecord(const AdsRevPaidEvent& e);
 };
 
 } // namespace Reelmoor

@@ -11,6 +11,7 @@ ContentReport CheckContent()
     const GameData data = GameData::Load(report);
     CheckQuests(data, report);
     CheckRoads(data, report);
+    CheckIcons(data, report);
     return report;
 }
 

@@ -24,6 +24,7 @@ protected:
     TableChecksTest()
     {
         Mend();
+        std::filesystem::create_directory_symlink(Assets::Path("icons"), copy.Path() / "icons");
         Assets::SetRoot(copy.Path());
     }
 
@@ -50,6 +51,7 @@ protected:
         const GameData data = GameData::Load(report);
         CheckQuests(data, report);
         CheckRoads(data, report);
+        CheckIcons(data, report);
         return report.Problems();
     }
 
@@ -95,6 +97,7 @@ TEST_F(TableChecksTest, OneRunReportsEveryFault)
         {"accessories", R"("Price": 150)", R"("Price": 150, "GemPrice": 5)", "Hair[1]: has no road to it"},
         {"accessories", R"("AssociatedPremiumID": 3)", R"("AssociatedPremiumID": 4)",
          "Hat[9]: belongs to premium set 4"},
+        {"sprites", "icons/coins", "icons/loot", "sprites.json: giftSprites.Gold: there is no picture"},
         {"rooms", R"("id": 5)", R"("id": 6)", "rooms.json: rows[4]: has no road to it"},
         {"chain_quests", R"("CatchAnyFish")", R"("TalkToNpc")",
          "chain_quests.json: rows[1]: is without its Start lines"},
