@@ -6,6 +6,7 @@
 #include "playtest/Options.h"
 #include "playtest/Runner.h"
 #include "playtest/TempFolder.h"
+#include "playtest/sheets/Sheets.h"
 #include "scenes/ContentCheck.h"
 
 #include <cstdlib>
@@ -49,6 +50,10 @@ bool Perform(const Options& options)
     Assets::SetRoot(options.assetsFolder);
     if (options.task == Options::Task::CheckContent)
         return ReportContent();
+    if (options.task == Options::Task::DrawSheets) {
+        DrawSheets(options.sheetsFolder, options.sheetsFamily);
+        return true;
+    }
     if (options.script == "-")
         return Play(options, std::cin);
     std::ifstream script(options.script);

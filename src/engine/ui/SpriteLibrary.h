@@ -11,7 +11,7 @@
 
 namespace Reelmoor {
 
-struct Bitmap;
+class Bitmap;
 
 // A sprite's pixels and measures.
 struct SpriteArt {
