@@ -8,7 +8,7 @@ namespace Reelmoor {
 // The machine the game runs on.
 namespace device {
 
-enum class Platform { Desktop, Android };
+enum class Platform { Desktop, Android, Ios };
 
 Platform CurrentPlatform();
 // The per-user folder for the save, made if need be. Throws a StartupError when there is none.

@@ -57,4 +57,10 @@ void Component::RefreshLiveness()
     Failures::Guard([&] { shouldLive ? OnEnable() : OnDisable(); });
 }
 
+void Component::Finish()
+{
+    if (std::exchange(awake, false))
+        Failures::Guard([this] { OnDestroy(); });
+}
+
 } // namespace Reelmoor

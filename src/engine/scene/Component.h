@@ -76,6 +76,7 @@ private:
     void Validate();
     void Wake();
     void RefreshLiveness();
+    void Finish();
 
     SceneObject* sceneObject = nullptr;
     std::uint64_t birthOrder = 0;

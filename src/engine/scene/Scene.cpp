@@ -194,8 +194,7 @@ void Scene::Dismantle(SceneObject& object)
     object.doomed = object.held = true;
     object.RefreshActivity();
     for (Component* component : object.FindAllInChildren<Component>())
-        if (std::exchange(component->awake, false))
-            Failures::Guard([&] { component->OnDestroy(); });
+        component->Finish();
     if (!object.Identity().IsAlive())
         return;
 
@@ -214,6 +213,7 @@ void Scene::DestroyDoomed()
         for (SceneObject* object : std::exchange(doomed, {}))
             if (object)
                 Dismantle(*object);
+    removedComponents.clear();
     // Children go before their parents.
     while (!dismantled.empty())
         dismantled.pop_back();

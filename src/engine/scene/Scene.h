@@ -78,6 +78,7 @@ private:
     std::vector<SceneObject*> roots;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::unique_ptr<SceneObject>> dismantled;
+    std::vector<std::unique_ptr<Component>> removedComponents;
     int lastId = 0;
     std::uint64_t lastBirth = 0;
 

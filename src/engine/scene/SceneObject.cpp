@@ -156,6 +156,19 @@ Component& SceneObject::Attach(std::unique_ptr<Component> added)
     return component;
 }
 
+void SceneObject::Remove(Component& component)
+{
+    component.SetEnabled(false);
+    component.Finish();
+    const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    if (slot == components.end())
+        return;
+    component.ExpireRefs();
+    Scene::Current().removedComponents.push_back(std::move(*slot));
+    components.erase(slot);
+    NoteStructureChange();
+}
+
 void SceneObject::ThrowMissing(const std::type_info& type) const
 {
     throw std::logic_error(Path() + " has no " + TypeName(type));

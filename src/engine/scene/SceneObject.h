@@ -87,6 +87,8 @@ public:
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
+    // Destroys one of its components at once.
+    void Remove(Component& component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // The first component of that class or interface, or null.

@@ -76,6 +76,18 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     return names;
 }
 
+std::vector<std::string> Assets::ListDeep(std::string_view folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    if (StaysInside(folder))
+        for (const auto& entry : fs::recursive_directory_iterator(Path(folder), error))
+            if (entry.is_regular_file())
+                paths.push_back(entry.path().lexically_relative(Root()).generic_string());
+    std::ranges::sort(paths);
+    return paths;
+}
+
 fs::path Assets::Bundled(std::string_view file)
 {
     return DataFolder() / "bundled" / file;

@@ -24,6 +24,8 @@ public:
     static JsonNode ReadJson(std::string_view asset);
     // The names, without extension and sorted, of the files directly in a folder.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json");
+    // The paths, sorted, of the files in a folder and below it.
+    static std::vector<std::string> ListDeep(std::string_view folder);
 
     // A file that the build copied from a package: "Quicksand-Bold.ttf", "iso_3166-1.json", "flags/vn.png".
     static std::filesystem::path Bundled(std::string_view file);

@@ -233,9 +233,9 @@ void JsonNode::Fail(std::string_view problem) const
     throw ContentError(fmt::format("{}: {}", Where(), problem));
 }
 
-std::string JsonNode::Dump() const
+std::string JsonNode::Dump(int indent) const
 {
-    return Expect(true, {}).dump();
+    return Expect(true, {}).dump(indent);
 }
 
 JsonWriter& JsonWriter::Key(std::string_view key)

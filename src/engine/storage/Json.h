@@ -88,8 +88,8 @@ public:
     // "tables/fish.json: rows[3].cost"
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
-    // The node as compact JSON text.
-    std::string Dump() const;
+    // The node as JSON text, compact unless an indent is given.
+    std::string Dump(int indent = -1) const;
 
 private:
     struct Document;
