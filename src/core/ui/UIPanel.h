@@ -13,7 +13,8 @@ class UIBackground;
 
 // Sort orders, back to front. Within a layer the panel shown last is in front.
 namespace panel_layers {
-inline constexpr int Hud = 100, Prompt = 200, Window = 300, Wallet = 400, Popup = 500, Effects = 600, System = 700;
+inline constexpr int Hud = 100, Prompt = 200, Window = 300, Wallet = 400, Popup = 500, Effects = 600, System = 700,
+                     Ads = 800;
 }
 
 // Shows and hides its object, in real time. It fills its parent unless placed otherwise. The animations move only
