@@ -1,0 +1,50 @@
+#include "scenes/Game.h"
+
+#include "art/items/ItemIcons.h"
+#include "core/ticks/TickManager.h"
+#include "data/GameManager.h"
+#include "engine/storage/Prefs.h"
+#include "gameplay/sound/SoundManager.h"
+#include "platform/local/LocalServices.h"
+#include "scenes/GameScene.h"
+#include "scenes/cards/ServiceCards.h"
+#include "scenes/loading/LoadingScene.h"
+#include "services/ServiceObjects.h"
+#include "services/ServiceSettings.h"
+
+namespace Reelmoor {
+
+namespace {
+
+// Apart from the loading screen, everything here outlives the scene.
+void BuildStartUpScene(const ServiceSettings& services)
+{
+    SceneObject& remoteConfigManager = AddServiceObjects(services);
+    SceneObject::Create("TickManager").Add<TickManager>();
+    SceneObject::Create("GameManager").Add<GameManager>();
+    SoundManager::Create();
+
+    auto& loading = SceneObject::Create("LoadingScene").Add<LoadingScene>();
+    loading.remoteConfigManager = remoteConfigManager;
+    loading.warmUp = GameSceneWarmUp();
+    BuildLoadingLayout(loading);
+}
+
+} // namespace
+
+void StartGame(const GameOptions& options)
+{
+    const ServiceSettings services = ServiceSettings::Load(options.servicesFile);
+    if (!options.saveFolder.empty())
+        Prefs::Open(options.saveFolder);
+    InstallLocalServices(services.local, options.saveFolder);
+    Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
+    RegisterItemIcons();
+
+    Scene& scene = Scene::Current();
+    scene.Register(LoadingSceneIndex, [services] { BuildStartUpScene(services); });
+    scene.Register(GameSceneIndex, BuildGameScene);
+    scene.LoadNow(LoadingSceneIndex);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,83 @@
+#include "scenes/loading/LoadingScene.h"
+
+#include "data/GameManager.h"
+#include "engine/base/Failure.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "scenes/Game.h"
+#include "services/ads/AdManager.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Reelmoor {
+
+void LoadingScene::Start()
+{
+    StartRoutine(Boot());
+}
+
+void LoadingScene::Update()
+{
+    constexpr float secondsPerText = 0.5f;
+    time_count += Time::Delta();
+    timer += Time::Delta();
+    if (timer > secondsPerText) {
+        timer = 0;
+        loadingTxt->SetText(loadings[c]);
+        c = (c + 1) % loadings.size();
+    }
+}
+
+// The limit counts from the start of the scene, so two silent services cost no more than one.
+Wait LoadingScene::UntilOrTimeLimit(std::function<bool()> condition) const
+{
+    constexpr float limitSeconds = 15;
+    return Until([this, condition = std::move(condition)] { return condition() || time_count > limitSeconds; });
+}
+
+Routine LoadingScene::Boot()
+{
+    constexpr float settleSeconds = 1, fillSeconds = 2, afterAdSeconds = 0.2f;
+    Runtime::Current().targetFrameRate = 60;
+    Runtime::Current().verticalSync = false;
+    imgFill->SetFillAmount(0);
+    time_count = 0;
+    loadingTxt->SetText(loadings.front());
+    const RoutineHandle warming = StartRoutine(WarmUp());
+    co_await Seconds(settleSeconds);
+
+    remoteConfigManager->SetActive(true);
+    co_await UntilOrTimeLimit(
+        [] { return RemoteConfigManager::Instance() && RemoteConfigManager::Instance()->isFetchSuccess; });
+    co_await EndOfFrame();
+
+    Log::SetMinimumLevel(LogLevel::Error);
+    TrackingManager::TrackUserProperty("is_developer", "false");
+    GameManager::Instance()->GetRemoteConfig();
+    const Ref<AdManager> ads = AdManager::Instance();
+    _tweener = tween::Fill(this, *imgFill, 1, timeProgress);
+    co_await Seconds(fillSeconds);
+
+    co_await UntilOrTimeLimit([ads] { return ads->IsLoaded(AdsType::AppOpen); });
+    ads->ShowAdsOpenFirt();
+    co_await Seconds(afterAdSeconds);
+    co_await Until([warming] { return !warming.IsRunning(); });
+
+    ads->InitAdsInGame(true);
+    _tweener.Kill();
+    Scene::Current().Load(GameSceneIndex);
+}
+
+Routine LoadingScene::WarmUp()
+{
+    for (const WarmUpStep& step : warmUp) {
+        // First the frame, so that the screen is up before anything slow.
+        co_await NextFrame();
+        Log::Info("Warming up: {}", step.name);
+        Failures::Guard(step.run);
+    }
+}
+
+} // namespace Reelmoor

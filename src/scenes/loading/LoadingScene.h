@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "scenes/loading/WarmUpStep.h"
+
+#include <vector>
+
+namespace Reelmoor {
+
+class Image;
+class Label;
+
+// The boot sequence: it waits for the remote values and the first ad, though never for long, then loads the game.
+class LoadingScene : public Component {
+public:
+    Ref<Image> imgFill;
+    float timeProgress = 2;            // seconds for the bar to fill
+    std::vector<std::string> loadings; // shown in turn; at least one
+    Ref<Label> loadingTxt;
+    Ref<SceneObject> remoteConfigManager;
+    std::vector<WarmUpStep> warmUp; // one a frame, during the waits
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Routine Boot();
+    Routine WarmUp();
+    Wait UntilOrTimeLimit(std::function<bool()> condition) const;
+
+    float time_count = 0, timer = 0;
+    std::size_t c = 0; // the next text
+    Tween _tweener;
+};
+
+void BuildLoadingLayout(LoadingScene& scene);
+
+} // namespace Reelmoor
