@@ -12,6 +12,7 @@ CommandTable AllCommands()
              MeasureCommands,
              MonkeyCommands,
              ReportCommands,
+             ServiceCommands,
              TravelCommands,
          })
         all.merge(group());

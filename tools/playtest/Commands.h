@@ -21,6 +21,7 @@ CommandTable InputCommands();
 CommandTable MeasureCommands();
 CommandTable MonkeyCommands();
 CommandTable ReportCommands();
+CommandTable ServiceCommands();
 CommandTable TravelCommands();
 
 CommandTable AllCommands();
