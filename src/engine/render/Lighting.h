@@ -5,6 +5,9 @@
 
 namespace Reelmoor {
 
+// A haze distance for perfectly clear air.
+inline constexpr float NoHaze = 1e9f;
+
 // One warm sun, a cool fill from the sky, and the air between.
 struct Lighting {
     Vec3 toSun = glm::normalize(Vec3(-0.52f, 0.74f, -0.43f));

@@ -33,7 +33,9 @@ public:
 
 private:
     struct Multisampled {
-        GlObject buffer{GlObject::Kind::Framebuffer}, color{GlObject::Kind::Renderbuffer};
+        Multisampled() : buffer(GlObject::Kind::Framebuffer), color(GlObject::Kind::Renderbuffer) {}
+
+        GlObject buffer, color;
     };
 
     Texture picture;

@@ -26,6 +26,7 @@ struct Counters {
 };
 
 void SetState(const State& state);
+void SetViewport(int width, int height);
 // Pixels from the bottom left; nothing switches clipping off.
 void SetScissor(const std::optional<Rect>& area);
 // Colour and depth.

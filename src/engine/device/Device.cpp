@@ -1,0 +1,70 @@
+#include "engine/device/Device.h"
+
+#include "engine/base/Failure.h"
+#include "engine/render/gl/GlContext.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace Reelmoor::device {
+namespace {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+// Opened once. A desktop's haptic devices are game controllers, which the game does not use.
+SDL_Haptic* Motor()
+{
+    static SDL_Haptic* const motor = [] {
+        const bool mayHaveOne = CurrentPlatform() == Platform::Android && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+        SDL_Haptic* opened = mayHaveOne ? SDL_HapticOpen(0) : nullptr;
+        return opened && SDL_HapticRumbleInit(opened) == 0 ? opened : nullptr;
+    }();
+    return motor;
+}
+
+} // namespace
+
+Platform CurrentPlatform()
+{
+    return std::string_view(SDL_GetPlatform()) == "Android" ? Platform::Android : Platform::Desktop;
+}
+
+std::filesystem::path SaveFolder()
+{
+    const SdlMemory<char> path(SDL_GetPrefPath(nullptr, "Reelmoor"), SDL_free);
+    if (!path)
+        throw StartupError(
+            fmt::format("There is no folder for the save ({}). Name one with --save-dir.", SDL_GetError()));
+    return path.get();
+}
+
+std::string RegionCode()
+{
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale)
+        if (locale->country)
+            return locale->country;
+    return {};
+}
+
+bool OpenUrl(const std::string& url)
+{
+    return gl::Window() && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Vibrate(int milliseconds)
+{
+    if (Motor() && milliseconds > 0)
+        SDL_HapticRumblePlay(Motor(), 1, Uint32(milliseconds));
+}
+
+void CancelVibration()
+{
+    if (Motor())
+        SDL_HapticRumbleStop(Motor());
+}
+
+} // namespace Reelmoor::device

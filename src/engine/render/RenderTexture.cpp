@@ -1,0 +1,12 @@
+#include "engine/render/RenderTexture.h"
+
+namespace Reelmoor {
+
+Framebuffer& RenderTexture::Buffer()
+{
+    if (!buffer)
+        buffer.emplace(width, height, true);
+    return *buffer;
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,56 @@
+#include "engine/render/gl/Geometry.h"
+
+#include "engine/render/gl/Gl.h"
+
+#include <GLES3/gl3.h>
+
+namespace Reelmoor {
+namespace {
+
+GLenum GlType(Geometry::Attribute::Type type)
+{
+    using enum Geometry::Attribute::Type;
+    return type == Float ? GL_FLOAT : type == SignedUnitByte ? GL_BYTE : GL_UNSIGNED_BYTE;
+}
+
+// GL takes a place within a buffer as a pointer.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace
+
+Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
+{
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    for (GLuint location = 0; const auto& [type, components, offset] : attributes) {
+        const bool isUnit = type == Attribute::UnitByte || type == Attribute::SignedUnitByte;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, components, GlType(type), isUnit, GLsizei(vertexSize), BufferOffset(offset));
+    }
+}
+
+void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)
+{
+    const GLenum usage = indexCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+    indexCount = indices.size();
+}
+
+void Geometry::Draw(std::size_t firstIndex, std::size_t count) const
+{
+    if (count == 0)
+        return;
+    glBindVertexArray(layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    ++gl::FrameCounters().drawCalls;
+    gl::FrameCounters().triangles += int(count / 3);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,59 @@
+#include "engine/render/passes/MeshPass.h"
+
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/passes/WorldShader.h"
+
+namespace Reelmoor {
+namespace {
+
+gl::State StateFor(const MeshDraw& draw)
+{
+    const bool isOutline = draw.outlineWidth > 0, isMirrored = glm::determinant(glm::mat3(draw.transform)) < 0;
+    const bool blend = !isOutline && draw.material->IsBlended();
+    // An outline is the inside of an inflated copy.
+    const gl::Cull hidden = isOutline != isMirrored ? gl::Cull::Front : gl::Cull::Back;
+    return {blend, blend ? gl::Depth::Test : gl::Depth::TestAndWrite,
+            draw.material->doubleSided && !isOutline ? gl::Cull::None : hidden};
+}
+
+} // namespace
+
+void MeshPass::Draw(const MeshDraw& draw)
+{
+    const bool jointed = draw.pose && *draw.pose, isOutline = draw.outlineWidth > 0;
+    Shader& program = Use(jointed);
+    if (jointed) {
+        std::array<Mat4, Mesh::MaxJoints> joints;
+        (*draw.pose)(joints);
+        const auto used = std::span(joints).first(draw.mesh->JointCount());
+        for (Mat4& joint : used)
+            joint = draw.transform * joint;
+        program.Set("placements", used);
+    } else {
+        program.Set("placements", draw.transform);
+    }
+    const Material& material = *draw.material;
+    program.Set("tint", isOutline ? draw.outlineColor : material.tint)
+        .Set("glow", material.glow)
+        .Set("opaque", float(isOutline || !material.IsBlended()))
+        .Set("additive", float(!isOutline && material.additive))
+        .Set("outlineWidth", draw.outlineWidth);
+    gl::SetState(StateFor(draw));
+    (isOutline ? draw.mesh->Hull() : draw.mesh->Surface()).Draw();
+}
+
+Shader& MeshPass::Use(bool jointed)
+{
+    if (!shader || shaderIsJointed != jointed) {
+        shader = &UseInWorld(Shader::Get("mesh", "color", jointed ? "JOINTED" : ""), view, lighting)
+                      .Set("sunColor", lighting.sun)
+                      .Set("skyFill", lighting.skyFill)
+                      .Set("equatorFill", lighting.equatorFill)
+                      .Set("groundFill", lighting.groundFill);
+        shaderIsJointed = jointed;
+    }
+    return *shader;
+}
+
+} // namespace Reelmoor

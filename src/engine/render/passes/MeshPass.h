@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <span>
+
+namespace Reelmoor {
+
+class Shader;
+struct Lighting;
+struct View;
+
+// One mesh of a frame. It points at what outlasts the frame's drawing.
+struct MeshDraw {
+    const Mesh* mesh;
+    Mat4 transform;
+    const Material* material;
+    const Callback<std::span<Mat4>>* pose = nullptr;
+    // Above 0 it is the mesh's outline that is drawn, this many metres wide.
+    float outlineWidth = 0;
+    Color outlineColor;
+};
+
+// Draws meshes, lit at their vertices, for one view.
+class MeshPass {
+public:
+    MeshPass(const View& view, const Lighting& lighting) : view(view), lighting(lighting) {}
+
+    void Draw(const MeshDraw& draw);
+
+private:
+    Shader& Use(bool jointed);
+
+    const View& view;
+    const Lighting& lighting;
+    Shader* shader = nullptr;
+    bool shaderIsJointed = false;
+};
+
+} // namespace Reelmoor

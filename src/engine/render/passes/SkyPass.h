@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "engine/render/View.h"
+
+namespace Reelmoor {
+
+// The gradient, the sun and the drifting clouds, wherever nothing nearer has been drawn.
+void DrawSky(const View& view, const Lighting& lighting, double time);
+
+} // namespace Reelmoor
