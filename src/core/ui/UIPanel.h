@@ -51,9 +51,12 @@ public:
     int ExecutionOrder() const override { return 10000; } // last, so that the rest has started before it deactivates
 
 private:
+    static constexpr float Finished = 1e9f;
+
     void OnAttached() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override { ReturnBackground(true); }
     void Play(float seconds, const Signal<>& started, std::function<void()> finish);
     void BringToFront();
     void TakeBackground(bool instantAction);
@@ -63,7 +66,7 @@ private:
     Ref<UIBackground> background;
     std::optional<bool> visible; // unset until the first show or hide
     Tween playing;
-    float elapsed = 0;
+    float elapsed = Finished; // of the latest animation
     int plays = 0;
 };
 

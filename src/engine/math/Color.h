@@ -27,6 +27,8 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // Brighter above 1, darker below; alpha is kept.
     constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
+    // The grey that is as bright.
+    constexpr Color Greyed() const { return Color{1, 1, 1, a}.Shaded(0.3f * r + 0.59f * g + 0.11f * b); }
 
     constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
     constexpr Color operator-(Color other) const { return {r - other.r, g - other.g, b - other.b, a - other.a}; }

@@ -17,13 +17,13 @@ public:
     // From the safe area out to the screen's edges, in canvas units.
     static Insets UnsafeMargins();
 
-    // Higher is in front, across all canvases. Equals are drawn in the order of the hierarchy.
+    // Higher is in front, though never behind the canvas it is in. Equals are drawn in the order of the hierarchy.
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value) { sortOrder = value; }
 
     bool IsRoot() const { return root; }
     void FitToScreen();
-    void Affect(DrawState& state) const override { state.sortOrder = sortOrder; }
+    void Affect(DrawState& state) const override { state.sortOrder = std::max(state.sortOrder, sortOrder); }
 
 private:
     void OnAttached() override;

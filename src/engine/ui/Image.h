@@ -8,7 +8,8 @@
 
 namespace Reelmoor {
 
-class Texture;
+class RenderTexture;
+struct Polygon;
 
 // A sprite, a camera's picture or, with neither, a plain colour. A sprite with borders is drawn nine-sliced.
 class Image : public Graphic {
@@ -22,10 +23,10 @@ public:
     bool preserveAspect = false;
     bool flipX = false, flipY = false;
     bool grey = false;
-    bool additive = false;            // adds light, for glows
-    float borderScale = 1;            // of a sliced sprite's corners
-    std::optional<Color> bottomTint;  // multiplied in towards the bottom edge
-    std::shared_ptr<Texture> texture; // drawn in place of the sprite
+    bool additive = false;                  // adds light, for glows
+    float borderScale = 1;                  // of a sliced sprite's corners
+    std::optional<Color> bottomTint;        // multiplied in towards the bottom edge
+    std::shared_ptr<RenderTexture> texture; // drawn in place of the sprite
 
     const Sprite& GetSprite() const { return sprite; }
     // An image whose sprite is taken away draws nothing, where one that never had any is a plain colour.
@@ -37,8 +38,12 @@ public:
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
     void Paint(Painter& painter, const DrawState& state) const override;
+    // The textured pieces that Paint draws, for effects that follow the image's shape.
+    void ForEachPiece(Painter& painter, const DrawState& state, const std::function<void(Polygon)>& take) const;
 
 private:
+    Rect PictureRect(Vec2 pictureSize) const;
+
     Sprite sprite;
     float fillAmount = 1;
     bool emptied = false;

@@ -24,6 +24,7 @@ public:
     // The least it shrinks to, as a fraction of the font size. 1 never shrinks.
     Label& SetMinScale(float value);
     // One of `anchors`.
+    Vec2 Alignment() const { return style.alignment; }
     Label& SetAlignment(Vec2 value);
     Label& SetWrap(bool value = true);
     // For what a player typed: tags are not read.

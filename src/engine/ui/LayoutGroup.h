@@ -23,7 +23,8 @@ public:
 protected:
     virtual void Arrange(const std::vector<RectTransform*>& children) = 0;
     Rect Inner() const { return padding.Shrink(Rectangle().LocalRect()); }
-    void Put(RectTransform& child, Vec2 topLeft, Vec2 size) const;
+    // `fromTopLeft` runs right and down from the inner corner to the child's.
+    void Put(RectTransform& child, Vec2 fromTopLeft, Vec2 size) const;
 
 private:
     void OnEnable() override;

@@ -48,7 +48,7 @@ private:
     void OnDisable() override { Stop(); }
     void LateUpdate() override;
     Particle Spawn(float delay);
-    Vec2 Position(const Particle& particle, const DrawState& state) const;
+    Vec2 Position(const Particle& particle) const;
 
     Sprite sprite;
     std::vector<Particle> particles;

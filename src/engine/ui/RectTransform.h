@@ -14,6 +14,8 @@ class Widget;
 // It starts 100 x 100, anchored and pivoted at the centre. Every change takes effect at once.
 class RectTransform final : public Component {
 public:
+    static inline const Vec2 DefaultSize{100};
+
     // A new child object with a rectangle.
     RectTransform& AddChild(std::string name) { return Object().AddChild(std::move(name)).Add<RectTransform>(); }
 
@@ -25,6 +27,8 @@ public:
 
     // Anchor and pivot at the same point: Place(anchors::TopRight, {-20, -20}, {120, 120}).
     RectTransform& Place(Vec2 anchor, Vec2 offset, Vec2 size);
+    // The same, keeping its pivot.
+    RectTransform& Pin(Vec2 anchor, Vec2 offset, Vec2 size);
     // Follows the parent's edges, or those of the part of it between two anchors.
     RectTransform& Fill(Insets margins = {}) { return Stretch({0, 0}, {1, 1}, margins); }
     RectTransform& Stretch(Vec2 fromAnchor, Vec2 toAnchor, Insets margins = {});
@@ -80,7 +84,7 @@ private:
     void Refresh(Vec2 anchoredPosition);
     void TellParent() const;
 
-    Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, sizeDelta{100};
+    Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, sizeDelta = DefaultSize;
     Vec2 size, anchorPoint; // follow from the above and the parent's rectangle
     Rect announced;         // the local rectangle that the children and widgets last heard of
     float flexible = 0;

@@ -42,6 +42,7 @@ private:
     float Offset() const;
     void SetOffset(float value);
     float Range() const;
+    void LayOutContent() const;
     void JumpTo(float offset);
 
     int along; // the index of the scrolling axis

@@ -14,6 +14,8 @@ public:
     float Location() const { return location; }
     void SetLocation(float value) { location = Clamp01(value); }
 
+    void Paint(Painter& painter, const DrawState& state) const override;
+
 private:
     float location = 0;
 };

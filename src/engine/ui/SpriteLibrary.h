@@ -15,7 +15,7 @@ class Bitmap;
 
 // A sprite's pixels and measures.
 struct SpriteArt {
-    std::shared_ptr<const Bitmap> pixels; // alpha multiplied in; null for a sprite that could not be made
+    std::shared_ptr<const Bitmap> pixels; // null for a sprite that could not be made
     Vec2 size;                            // in canvas units
     Insets borders;                       // for nine-slicing
 };
@@ -24,7 +24,7 @@ struct SpriteArt {
 // borders as data-slice="left top right bottom". "flags/vn" is a bundled flag. Other prefixes have providers.
 class SpriteLibrary : public System {
 public:
-    // It gets the name after "prefix/", returns straight alpha with the top row first, and throws if it cannot.
+    // It gets the name after "prefix/", and throws if it has no such picture.
     using Provider = std::function<Bitmap(std::string_view name)>;
 
     static SpriteLibrary& Current() { return Runtime::Get<SpriteLibrary>(); }

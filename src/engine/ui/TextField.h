@@ -16,6 +16,7 @@ public:
     Signal<> onCancel;
     int characterLimit = TextEntry::DefaultLimit;
 
+    // On a direct child.
     void SetLabel(Label& value);
     const std::string& Text() const { return text; }
     void SetText(std::string value);

@@ -31,6 +31,5 @@ struct TextLayout {
 
 // Text after <pos=N%> starts that far along its line, but ends within the box: 100% sets it flush right.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box);
-std::string StripMarkup(std::string_view text);
 
 } // namespace Reelmoor

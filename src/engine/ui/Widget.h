@@ -13,9 +13,12 @@ struct DrawState {
     float alpha = 1;
     int sortOrder = 0;
     bool grey = false, touchable = true;
+    bool posed = true; // false leaves out what Pose does
 
     // Moves, scales and turns the picture alone: positions and touches stay where they were.
     void Pose(Vec2 center, Vec2 offset, float scale, float degrees = 0);
+    // The upright box around a rectangle of its own space.
+    Rect Enclose(const Rect& local) const;
 };
 
 // A component that lives on a canvas. It gives its object a rectangle if there is none.

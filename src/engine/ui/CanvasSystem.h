@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Runtime.h"
+#include "engine/ui/PointerRouter.h"
+
+#include <memory>
+
+namespace Reelmoor {
+
+class Canvas;
+class LayoutGroup;
+class Painter;
+class WorldCanvas;
+struct View;
+
+// Drives the canvases through a frame: touches first, layout last, and drawing when Graphics asks for it.
+class CanvasSystem : public System {
+public:
+    static CanvasSystem& Current() { return Runtime::Get<CanvasSystem>(); }
+
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    // Each is listed while it is enabled.
+    std::vector<Canvas*> screenCanvases;
+    std::vector<WorldCanvas*> worldCanvases;
+    std::vector<LayoutGroup*> layouts;
+
+    // Brings every rectangle up to date with the screen's size and the layouts.
+    void LayOut();
+    void Run(Phase phase) override;
+
+private:
+    Painter& ReadyPainter();
+    void DrawScreen();
+    void DrawWorld(const View& view);
+
+    PointerRouter router;
+    std::unique_ptr<Painter> painter;
+};
+
+} // namespace Reelmoor

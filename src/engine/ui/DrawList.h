@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <optional>
+
+namespace Reelmoor {
+
+struct DrawItem {
+    const RectTransform* rectangle;
+    DrawState state;
+};
+
+// The rectangles that show, back to front. Drawing and touching both go by it.
+using DrawList = std::vector<DrawItem>;
+
+enum class Posing { Posed, AtRest };
+
+DrawList ListScreen(Posing posing);
+// `state` stands in for the root's own placement.
+DrawList ListCanvas(const SceneObject& root, const DrawState& state);
+// At rest. Nothing for an object that is on no screen canvas.
+std::optional<DrawState> StateOnScreen(const SceneObject& object);
+
+} // namespace Reelmoor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <unordered_map>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace Reelmoor {
+
+// The game's one typeface. Measures are in font sizes. A character it lacks is replaced by a look-alike or "?".
+class Font {
+public:
+    static constexpr float LineHeight = 1.18f, CapHeight = 0.7f;
+    // How far outside a glyph its field reaches.
+    static constexpr float FieldReach = 0.1875f;
+
+    // A glyph as a distance field, which stays crisp at any size: alpha is 0.5 on its edge and 0 at FieldReach.
+    struct Glyph {
+        Bitmap field; // empty for white space
+        Rect box;     // of the field, from the glyph's origin
+    };
+
+    static Font& Get();
+
+    float Advance(char32_t code);
+    const Glyph& Shape(char32_t code);
+
+private:
+    Font();
+    unsigned IndexOf(char32_t code) const;
+
+    std::shared_ptr<FT_LibraryRec_> library;
+    std::shared_ptr<FT_FaceRec_> face;
+    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<unsigned, Glyph> glyphs;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,101 @@
+#include "engine/ui/SpriteLibrary.h"
+
+#include "engine/base/Failure.h"
+#include "engine/render/Bitmap.h"
+#include "engine/storage/Assets.h"
+#include "engine/ui/Canvas.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <sstream>
+
+namespace Reelmoor {
+namespace {
+
+// The numbers in an attribute of the root element; 0 for those that are missing.
+std::array<float, 4> RootNumbers(std::string_view svg, std::string_view attribute)
+{
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    std::array<float, 4> numbers{};
+    if (const auto start = svg.find(opening); start != std::string_view::npos) {
+        std::istringstream values{std::string(svg.substr(start + opening.size()))};
+        for (float& number : numbers)
+            values >> number;
+    }
+    return numbers;
+}
+
+SpriteArt FromBitmap(Bitmap bitmap)
+{
+    if (bitmap.IsEmpty())
+        throw std::runtime_error("the picture is empty");
+    const Vec2 size(bitmap.Width(), bitmap.Height());
+    return {std::make_shared<const Bitmap>(std::move(bitmap)), size};
+}
+
+SpriteArt FromSvg(const std::string& asset)
+{
+    const std::string svg = Assets::ReadText(asset);
+    const float density = std::clamp(Canvas::Scale(), 1.f, 2.f);
+    const int width = int(std::lround(RootNumbers(svg, "width")[0] * density));
+    SpriteArt art = FromBitmap(Bitmap::FromSvg(svg, width, 0, asset));
+    art.size = glm::round(art.size / density);
+    const auto [left, top, right, bottom] = RootNumbers(svg, "data-slice");
+    art.borders = {left, top, right, bottom};
+    return art;
+}
+
+// Flags are only ever shown small, and there are many.
+SpriteArt FromFlag(const std::string& file)
+{
+    const Bitmap flag = Bitmap::Load(Assets::Bundled(file));
+    return FromBitmap(flag.Resized(flag.Width() / 2, flag.Height() / 2));
+}
+
+} // namespace
+
+void SpriteLibrary::Register(std::string prefix, Provider provider)
+{
+    providers[std::move(prefix)] = std::move(provider);
+}
+
+const SpriteArt& SpriteLibrary::Find(const Sprite& sprite)
+{
+    const auto [entry, isNew] = made.try_emplace(sprite.Name());
+    SpriteArt& art = entry->second;
+    try {
+        if (isNew)
+            art = Make(sprite.Name());
+    } catch (const std::exception& error) {
+        Failures::Report(fmt::format("sprite \"{}\": {}", sprite.Name(), error.what()));
+    }
+    return art;
+}
+
+void SpriteLibrary::Warm(const std::vector<Sprite>& sprites)
+{
+    toWarm.insert(toWarm.begin(), sprites.rbegin(), sprites.rend());
+}
+
+void SpriteLibrary::Run(Phase phase)
+{
+    if (phase != Phase::Draw)
+        return;
+    using Stopwatch = std::chrono::steady_clock;
+    const auto deadline = Stopwatch::now() + std::chrono::milliseconds(6);
+    for (; !toWarm.empty() && Stopwatch::now() < deadline; toWarm.pop_back())
+        Find(toWarm.back());
+}
+
+SpriteArt SpriteLibrary::Make(const std::string& name) const
+{
+    const std::string prefix = name.substr(0, name.find('/'));
+    if (const auto provider = providers.find(prefix); provider != providers.end() && prefix != name)
+        return FromBitmap(provider->second(std::string_view(name).substr(prefix.size() + 1)));
+    return prefix == "flags" ? FromFlag(name + ".png") : FromSvg(name + ".svg");
+}
+
+} // namespace Reelmoor
