@@ -1,5 +1,6 @@
 #include "scenes/ContentCheck.h"
 
+#include "art/characters/PeopleCheck.h"
 #include "data/GameData.h"
 #include "data/check/TableChecks.h"
 
@@ -11,6 +12,7 @@ ContentReport CheckContent()
     const GameData data = GameData::Load(report);
     CheckQuests(data, report);
     CheckRoads(data, report);
+    CheckPeople(data, report);
     CheckIcons(data, report);
     return report;
 }

@@ -1,5 +1,6 @@
 #include "scenes/Game.h"
 
+#include "art/characters/PersonSprites.h"
 #include "art/items/ItemIcons.h"
 #include "core/ticks/TickManager.h"
 #include "data/GameManager.h"
@@ -40,6 +41,7 @@ void StartGame(const GameOptions& options)
     InstallLocalServices(services.local, options.saveFolder);
     Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
     RegisterItemIcons();
+    RegisterPersonSprites();
 
     Scene& scene = Scene::Current();
     scene.Register(LoadingSceneIndex, [services] { BuildStartUpScene(services); });

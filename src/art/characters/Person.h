@@ -2,6 +2,7 @@
 
 #include "art/characters/Look.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Reelmoor {
 
@@ -15,9 +16,9 @@ inline constexpr AnimationParameter IsTalking = "IsTalking"; // bool
 } // namespace npc_animation
 
 // A dressed, animated figure about 2 m tall, standing on its object's origin and facing +z.
-class Person : public Component {
+class Person : public MeshRenderer {
 public:
-    // Adds the figure, with its animator and renderer, to `model`. It has no collider.
+    // Adds the figure, with its animator and shadow, to `model`. It has no collider.
     static Person& AddTo(SceneObject& model, const Look& look, PersonRole role = PersonRole::Npc);
 
     const Look& CurrentLook() const { return look; }
@@ -31,6 +32,9 @@ public:
     Ref<SceneObject> rodHand;    // follows the right fist; a rod runs along its +y
     Ref<SceneObject> throwPoint; // in front, where a thrown boat starts
     Ref<SceneObject> carryPoint; // overhead, between the raised hands
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
 
 private:
     Look look;

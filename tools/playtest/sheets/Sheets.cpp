@@ -3,6 +3,7 @@
 #include "art/mesh/ModelLibrary.h"
 #include "engine/storage/Assets.h"
 #include "playtest/sheets/ModelSheets.h"
+#include "playtest/sheets/PeopleSheets.h"
 
 #include <functional>
 #include <map>
@@ -19,8 +20,11 @@ SheetWriter Items(std::string_view family)
 }
 
 const std::map<std::string_view, SheetWriter> Families{
-    {"fish", Items("fish")}, {"rods", Items("rods")},   {"boats", Items("boats")},
-    {"pets", Items("pets")}, {"props", Items("props")},
+    {"outfits", DrawOutfitSheets}, {"accessories", DrawAccessorySheets},
+    {"npcs", DrawNpcSheets},       {"animations", DrawAnimationSheets},
+    {"fish", Items("fish")},       {"rods", Items("rods")},
+    {"boats", Items("boats")},     {"pets", Items("pets")},
+    {"props", Items("props")},
 };
 
 } // namespace

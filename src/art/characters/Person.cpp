@@ -1,0 +1,93 @@
+#include "art/characters/Person.h"
+
+#include "art/characters/PersonMesh.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+#include <map>
+
+namespace Reelmoor {
+namespace {
+
+// Room for the widest wings and the tallest hat in any pose.
+const Bounds Reach{{-1.2f, 0, -1.8f}, {1.2f, 2.7f, 1.5f}};
+const Vec3 ThrowPoint{0, 1.7f, 1.8f}, CarryPoint{0, 2.1f, 0};
+constexpr float ShadowRadius = 0.6f;
+// Beyond this a person is a few pixels, and not worth a thousand triangles.
+constexpr float CrowdDrawDistance = 75;
+
+// Holds a mesh only for as long as somebody wears it: a wardrobe session goes through hundreds.
+class LookMeshes : public System {
+public:
+    std::shared_ptr<const Mesh> Get(const Look& look)
+    {
+        std::erase_if(meshes, [](const auto& entry) { return entry.second.expired(); });
+        auto mesh = meshes[look].lock();
+        if (!mesh)
+            meshes[look] = mesh = Mesh::Make(BuildPersonMesh(look));
+        return mesh;
+    }
+
+private:
+    std::map<Look, std::weak_ptr<const Mesh>> meshes;
+};
+
+std::string_view GraphOf(PersonRole role)
+{
+    return role == PersonRole::Player ? "person/player" : role == PersonRole::Bot ? "person/bot" : "person/npc";
+}
+
+SceneObject& AddPoint(SceneObject& model, std::string name, Vec3 position)
+{
+    SceneObject& point = model.AddChild(std::move(name));
+    point.SetLocalPosition(position);
+    return point;
+}
+
+} // namespace
+
+Person& Person::AddTo(SceneObject& model, const Look& look, PersonRole role)
+{
+    auto& animator = model.Add<Animator>(GraphOf(role));
+    auto& person = model.Add<Person>();
+    auto& shadow = model.Add<BlobShadow>(ShadowRadius);
+    person.look = look;
+    person.animator = animator;
+    person.pose = {animator, [&animator](std::span<Mat4> palette) { animator.FillPalette(palette); }};
+    if (role != PersonRole::Player)
+        person.drawDistance = shadow.drawDistance = CrowdDrawDistance;
+
+    if (role == PersonRole::Npc) {
+        // They all wake together, and would otherwise breathe and blink in step.
+        constexpr int startingPoints = 23;
+        constexpr float secondsApart = 0.37f;
+        animator.Advance(float(model.Id() % startingPoints) * secondsApart);
+    } else {
+        person.rodHand = animator.Socket("RodHand");
+        person.throwPoint = AddPoint(model, "ThrowPoint", ThrowPoint);
+        person.carryPoint = AddPoint(model, "CarryPoint", CarryPoint);
+    }
+    return person;
+}
+
+void Person::Wear(const Look& value)
+{
+    if (value != look)
+        mesh.reset();
+    look = value;
+}
+
+Bounds Person::WorldBounds() const
+{
+    return Reach.Transformed(Object().WorldMatrix());
+}
+
+void Person::Submit(DrawList& list)
+{
+    if (!mesh)
+        mesh = Runtime::Get<LookMeshes>().Get(look);
+    MeshRenderer::Submit(list);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,83 @@
+#include "art/characters/PersonSprites.h"
+
+#include "art/characters/PersonMesh.h"
+#include "art/characters/Wardrobe.h"
+#include "engine/animation/AnimationPlayback.h"
+#include "engine/render/Snapshot.h"
+#include "engine/ui/SpriteLibrary.h"
+
+#include <stdexcept>
+
+namespace Reelmoor {
+namespace {
+
+using enum AccessoryType;
+
+constexpr int SpriteSize = 256;
+const Vec3 FromTheFront{0.38f, 0.14f, 1}, FromBehind{0.8f, 0.25f, -1};
+
+MeshData Standing(const Look& look, std::span<const AccessoryType> slots = EnumValues<AccessoryType>)
+{
+    return Posed(BuildPersonMesh(look, slots), AnimationPlayback(AnimationGraph::Load("person/npc")));
+}
+
+Bitmap Framed(const MeshData& mesh, Vec3 towardsViewer, int size)
+{
+    return Snapshot(mesh, FrameMesh(mesh, towardsViewer, 1, 0.94f), {.width = size, .height = size});
+}
+
+Bitmap AccessorySprite(std::string_view name)
+{
+    for (const AccessoryType type : EnumValues<AccessoryType>)
+        for (const int id : Wardrobe::Current().AccessoryIds(type))
+            if (name == fmt::format("{}/{}", type, id))
+                return DrawAccessory(type, id, SpriteSize);
+    throw std::invalid_argument(fmt::format("No accessory is called \"{}\"", name));
+}
+
+Bitmap PortraitSprite(std::string_view name)
+{
+    const bool isPlayer = name == "boy" || name == "girl";
+    return DrawPortrait(isPlayer ? Look::Of(name == "boy" ? BodyType::Boy : BodyType::Girl) : Look::Named(name),
+                        SpriteSize);
+}
+
+} // namespace
+
+Bitmap DrawFigure(const Look& look, int size)
+{
+    return Framed(Standing(look), FromTheFront, size);
+}
+
+Bitmap DrawPortrait(const Look& look, int size)
+{
+    constexpr float distance = 4, fieldOfView = 18.5f;
+    const Vec3 face{0, 1.66f, 0};
+    const View view = View::Looking(face + Normalized(Vec3(0.25f, 0.04f, 1)) * distance, face, fieldOfView);
+    return Snapshot(Standing(look), view, {.width = size, .height = size});
+}
+
+Bitmap DrawAccessory(AccessoryType type, int id, int size)
+{
+    const Look look = Look().With(type, id);
+    switch (type) {
+    case Premium: return DrawFigure(look, size);
+    case Bag: return Framed(Standing(look, std::array{Shirt, Bag}), FromBehind, size);
+    case Shirt:
+    case Trousers: return Framed(Standing(look, std::array{type}), FromTheFront, size);
+    default:
+        // Hair is turned further, so that what hangs behind shows.
+        const Vec3 towardsViewer = type == Hair ? Vec3(0.9f, 0.14f, 1) : FromTheFront;
+        return Framed(Standing(look, std::array{Skin, Hair, Hat, Face}), towardsViewer, size);
+    }
+}
+
+void RegisterPersonSprites()
+{
+    SpriteLibrary& sprites = SpriteLibrary::Current();
+    sprites.Register("outfit", [](std::string_view name) { return DrawFigure(Look::Named(name), SpriteSize); });
+    sprites.Register("portrait", PortraitSprite);
+    sprites.Register("accessory", AccessorySprite);
+}
+
+} // namespace Reelmoor
