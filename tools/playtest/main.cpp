@@ -8,6 +8,7 @@
 #include "playtest/TempFolder.h"
 #include "playtest/sheets/Sheets.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/Game.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +34,7 @@ bool Play(const Options& options, std::istream& script)
     const UtcTime today = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     Runtime runtime({options.seed, options.now.value_or(today)});
     Screen::SetSize(options.size.x, options.size.y);
+    StartGame({temporarySave ? temporarySave->Path() : options.saveFolder, options.servicesFile});
 
     CommandTable commands = AllCommands();
     commands["kill"] = [&](Driver&, Line&) {

@@ -1,0 +1,130 @@
+#include "playtest/Driver.h"
+
+#include "engine/base/Failure.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasQueries.h"
+#include "engine/ui/RectTransform.h"
+#include "playtest/Names.h"
+#include "playtest/Script.h"
+
+namespace Reelmoor::playtest {
+namespace {
+
+int FramesIn(double seconds)
+{
+    constexpr double longest = 1e9;
+    return int(std::min(std::round(seconds / Driver::FrameSeconds), longest));
+}
+
+// Why a finger at its centre would not reach it; empty when it would.
+std::string Hindrance(const SceneObject* control)
+{
+    if (!control)
+        return "does not exist";
+    const auto* rectangle = control->Find<RectTransform>();
+    if (!rectangle)
+        return "is not on the canvas";
+    canvas::ScrollIntoView(*control);
+    if (!canvas::IsVisible(*control))
+        return "is hidden";
+    const SceneObject* taker = canvas::TouchTargetAt(rectangle->ScreenRect().Center());
+    if (!taker)
+        return "takes no touches";
+    if (!taker->IsWithin(*control) && !control->IsWithin(*taker))
+        return "is covered by " + taker->Path();
+    return {};
+}
+
+} // namespace
+
+Driver::Driver(Runtime& runtime, std::uint64_t seed, std::ostream& output)
+    : runtime(runtime), chance(~seed), output(output)
+{
+}
+
+void Driver::RunFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        runtime.RunFrame(FrameSeconds);
+        if (Failures::Count() > 0)
+            throw ScriptError("a callback failed: " + Failures::First());
+    }
+}
+
+void Driver::RunSeconds(double seconds)
+{
+    RunFrames(FramesIn(seconds));
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+Vec2 Driver::Aim(std::string_view name)
+{
+    constexpr double showAnimation = 0.75;
+    const SceneObject* control = nullptr;
+    if (!RunUntil([&] { return Hindrance(control = FindNamed(name)).empty(); }, showAnimation))
+        throw ScriptError(fmt::format("{} {}", name, Hindrance(control)));
+    return control->Get<RectTransform>().ScreenRect().Center();
+}
+
+void Driver::Tap(Vec2 pixel)
+{
+    Send(FingerEvent{FingerEvent::Kind::Down, FreeFinger(), pixel});
+    Send(FingerEvent{FingerEvent::Kind::Up, FreeFinger(), pixel});
+}
+
+void Driver::Drag(Vec2 from, Vec2 by)
+{
+    constexpr int steps = 15;
+    Send(FingerEvent{FingerEvent::Kind::Down, FreeFinger(), from});
+    for (int step = 1; step <= steps; ++step)
+        Send(FingerEvent{FingerEvent::Kind::Move, FreeFinger(), from + by * (float(step) / steps)});
+    Send(FingerEvent{FingerEvent::Kind::Up, FreeFinger(), from + by});
+}
+
+void Driver::Press(Vec2 pixel)
+{
+    Release();
+    held = pixel;
+    Send(FingerEvent{FingerEvent::Kind::Down, 0, pixel});
+}
+
+void Driver::Release()
+{
+    if (const auto pixel = std::exchange(held, std::nullopt))
+        Send(FingerEvent{FingerEvent::Kind::Up, 0, *pixel});
+}
+
+void Driver::SetStick(Vec2 tilt)
+{
+    Input::Current().Push(StickEvent{tilt});
+}
+
+void Driver::PressKey(Key key)
+{
+    Send(KeyEvent{key, true});
+    Send(KeyEvent{key, false});
+}
+
+void Driver::Type(std::string text)
+{
+    Send(text.empty() ? InputEvent(KeyEvent{Key::Backspace}) : InputEvent(TextEvent{std::move(text)}));
+    Input::Current().Push(KeyEvent{Key::Backspace, false});
+    PressKey(Key::Enter);
+}
+
+void Driver::Send(InputEvent event)
+{
+    Input::Current().Push(std::move(event));
+    RunFrames();
+}
+
+} // namespace Reelmoor::playtest

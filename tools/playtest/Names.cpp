@@ -1,0 +1,71 @@
+#include "playtest/Names.h"
+
+#include "data/SceneContract.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasQueries.h"
+#include "engine/ui/RectTransform.h"
+#include "playtest/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Reelmoor::playtest {
+namespace {
+
+bool MatchesStep(const SceneObject& object, std::string_view step)
+{
+    return object.AnswersTo(step) ||
+           std::ranges::any_of(object.Components(), [&](const auto& part) { return part->ClassName() == step; });
+}
+
+// From the last step upward.
+bool Matches(const SceneObject& object, std::string_view name)
+{
+    const std::size_t slash = name.rfind('/');
+    if (slash == name.npos)
+        return MatchesStep(object, name);
+    if (!MatchesStep(object, name.substr(slash + 1)))
+        return false;
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (Matches(*above, name.substr(0, slash)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<SceneObject*> AllNamed(std::string_view name)
+{
+    std::vector<SceneObject*> matches = Scene::Current().Objects();
+    std::erase_if(matches, [&](const SceneObject* object) { return !Matches(*object, name); });
+    std::ranges::sort(matches, {}, &SceneObject::Id);
+    return matches;
+}
+
+SceneObject* FindNamed(std::string_view name)
+{
+    const std::vector<SceneObject*> matches = AllNamed(name);
+    const SceneObject* player = FindPlayer();
+    const auto rank = [&](const SceneObject* object) {
+        const float away =
+            player && !object->Find<RectTransform>() ? distance(object->Position(), player->Position()) : 0;
+        return std::tuple(!object->IsActiveInHierarchy(), !canvas::IsVisible(*object), away);
+    };
+    return matches.empty() ? nullptr : std::ranges::min(matches, {}, rank);
+}
+
+SceneObject& Named(std::string_view name)
+{
+    SceneObject* object = FindNamed(name);
+    if (!object)
+        throw ScriptError(fmt::format("nothing is named {}", name));
+    return *object;
+}
+
+SceneObject* FindPlayer()
+{
+    return Scene::Current().FindWithTag(tags::Player);
+}
+
+} // namespace Reelmoor::playtest
