@@ -28,7 +28,11 @@ RectTransform& Spread(RectTransform& rect)
 template <class Layout, class... Args>
 LayoutNode Scrolling(const NodeBase& parent, ScrollView::Direction direction, Args... args)
 {
-    RectTransform& content = parent.Group("ScrollView").Add<ScrollView>(direction).Content();
+    const Node view = parent.Group("ScrollView");
+    // Within a frame, what scrolls passes under the rim rather than over it.
+    if (parent.Object().Find<Image>() && !parent.Object().Find<LayoutGroup>())
+        view.Fill({3, 7, 3, 3});
+    RectTransform& content = view.Add<ScrollView>(direction).Content();
     auto& layout = content.Add<Layout>(args...);
     if constexpr (std::same_as<Layout, ColumnLayout>)
         layout.stretchAcross = true;

@@ -81,7 +81,7 @@ ImageNode NodeBase::RedDot() const
 
 ImageNode NodeBase::Highlight(Color tint) const
 {
-    return Image(frames::Outline, tint).Named("Highlight").Fill(-6);
+    return Image("icons/frames/highlight", tint).Named("Highlight").Fill(-8);
 }
 
 Node NodeBase::Veil(Sprite mark) const

@@ -19,9 +19,9 @@ void IconAndText::OnResized()
 {
     constexpr float gap = 6, mostOfWidth = 0.36f;
     const Vec2 room = Rectangle().Size();
-    // With no words yet, a square shape is for the icon alone and a wide one is waiting for a number.
     if (!icon || !label)
         return;
+    // With no words yet, a square shape is for the icon alone and a wide one is waiting for a number.
     if (room.x < room.y * 1.6f && label->Object().Get<Label>().Text().empty()) {
         icon->Fill();
         return;

@@ -5,7 +5,7 @@
 
 namespace Reelmoor::theme {
 
-// Green confirms and buys, Blue is neutral, Yellow highlights, Purple is for ads and gems, Red closes,
+// Green confirms and buys, Blue is neutral, Yellow is for ads and what is selected, Red closes,
 // Grey is unavailable, Navy and Cream are quiet. Bars come in the first six.
 enum Tone { Green, Blue, Yellow, Orange, Red, Purple, Grey, Navy, Cream };
 

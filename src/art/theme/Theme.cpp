@@ -68,7 +68,7 @@ WindowNode Celebration(BaseUI& panel, std::string title, Vec2 size)
 {
     panel.UiElement().backgroundColor = Color::Rgb(0x0B1633, 0.8f);
     const Node window = Shell(panel, panel_layers::Popup, true).Group("Window").Size(size);
-    window.Rays(1000, Gold.WithAlpha(0.55f)).At(anchors::Center, {0, 50});
+    window.Rays(1000, Color::Rgb(0x8FDCFF, 0.6f)).At(anchors::Center, {0, 50});
     return Titled(window, std::move(title));
 }
 

@@ -8,6 +8,7 @@ namespace Reelmoor {
 namespace {
 
 constexpr float WidestOutline = 0.17f;
+constexpr float ExtraWeight = 0.013f; // the font's boldest cut is thin beside the icons
 
 // One coat of the whole text. Lengths are in font sizes.
 struct Coat {
@@ -141,7 +142,7 @@ void Label::Paint(Painter& painter, const DrawState& state) const
     const auto beneath = [this](Color color) { return color.WithAlpha(color.a * Alpha() * Alpha()); };
     for (const Coat& coat : {Coat{beneath(shadowColor), outlineWidth, shadowOffset},
                              Coat{outlineWidth > 0 ? beneath(outlineColor) : colors::Clear, outlineWidth},
-                             Coat{.color = Tint(), .takesMarkup = true}})
+                             Coat{.color = Tint(), .thickening = ExtraWeight, .takesMarkup = true}})
         PaintCoat(characters, Layout().fontSize, coat, painter, state);
 }
 

@@ -37,11 +37,11 @@ void AddSeascape(const Node& view)
 {
     view.Image("icons/loading/sky").Stretch({0, 0.3f}, {1, 1}, -8);
     view.Rays(1900, colors::White.WithAlpha(0.3f)).At(anchors::Center, {0, 180}).Spin(-4);
-    Drift(Stand(view, "cloud", {0.1f, 0.78f}, {400, 170}), {40, 0}, 14);
+    Drift(Stand(view, "cloud", {0.09f, 0.8f}, {360, 150}), {40, 0}, 14);
     Drift(Stand(view, "cloud", {0.9f, 0.83f}, {300, 125}), {30, 0}, 11, 0.4f);
     Drift(Stand(view, "cloud", {0.37f, 0.46f}, {220, 92}), {24, 0}, 12, 0.7f);
     Stand(view, "peaks", {0.56f, 0.345f}, {640, 220});
-    Stand(view, "harbour", {0.85f, 0.335f}, {660, 422});
+    Stand(view, "harbour", {0.87f, 0.335f}, {660, 422});
     AddWaves(view, "sea_far", 0.38f, 9);
     Drift(Stand(view, "boat", {0.21f, 0.225f}, {600, 450}), {0, 8}, 3, 0, 2.5f);
     Drift(Stand(view, "leaper", {0.43f, 0.245f}, {140, 140}), {0, 34}, 1.8f, 0, -22);
@@ -55,7 +55,7 @@ void BuildLoadingLayout(LoadingScene& scene)
 {
     const Node root = scene.Object().Add<Canvas>();
     AddSeascape(root.Group("Seascape").Rectangle().CoverScreen());
-    Drift(root.Icon("icons/logo").At({0.5f, 0.88f}, {}, {1130, 410}), {0, 8}, 3.4f);
+    Drift(root.Icon("icons/logo").At({0.5f, 0.92f}, {}, {1060, 385}), {0, 8}, 3.4f);
 
     const BarNode bar = root.Bar(Yellow).At(anchors::Bottom, {0, 44}, {1000, 60});
     scene.imgFill = bar.Filling().Named("imgFill");

@@ -1,0 +1,67 @@
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasQueries.h"
+#include "scenes/Game.h"
+#include "scenes/loading/LoadingScene.h"
+#include "services/ads/AdManager.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+namespace Reelmoor {
+
+namespace {
+
+class StartUpTest : public EngineTest {
+protected:
+    // Boots into an empty game scene and returns the game time that took.
+    double Boot(std::string_view localServices)
+    {
+        const auto file = folder.Path() / "services.json";
+        std::ofstream(file) << R"({"local": {)" << localServices << "}}";
+        StartGame({.servicesFile = file});
+        Scene::Current().Register(GameSceneIndex, [] {});
+        Scene::Current().Find<LoadingScene>()->warmUp = {{"test", [this] { ++warmedUp; }}};
+        while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
+            RunFrames();
+        return Time::Now();
+    }
+
+    TempFolder folder;
+    int warmedUp = 0;
+};
+
+TEST_F(StartUpTest, TheBootWaitsForTheServicesButNeverPastItsLimit)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"", 3.3},
+        {R"("remote": {"fetch": {"seconds": 2}}, "ads": {"load": {"seconds": 4.8}})", 5.2},
+        {R"("ads": {"start": {"outcome": "Fail"}})", 15.2},
+        {R"("analytics": {"outcome": "NeverAnswer"}, "ads": {"load": {"outcome": "NeverAnswer"}})", 17.2},
+    };
+    for (const auto& [services, seconds] : cases) {
+        Restart();
+        EXPECT_NEAR(Boot(services), seconds, 0.15) << services;
+    }
+    EXPECT_EQ(warmedUp, std::ssize(cases));
+}
+
+TEST_F(StartUpTest, ClosingARewardedCardEarlyPaysNothingAndLetsTheGameGoOn)
+{
+    Boot("");
+    EXPECT_EQ(AdManager::Instance()->adsConfig.interAdsIntervalTime, 90) << "the remote value was applied";
+    RunSeconds(0.5);
+    AdManager::Instance()->Show(AdsType::Rewarded, {this, [] { ADD_FAILURE() << "paid"; }});
+    RunSeconds(0.5);
+    EXPECT_NE(canvas::TouchTargetAt({5, 5}), nullptr) << "the card stops touches";
+
+    Scene::Current().FindObject("CloseAd")->Get<Button>().onClick();
+    RunSeconds(3);
+    EXPECT_EQ(Scene::Current().FindObject("AdCard"), nullptr);
+    EXPECT_FALSE(AdManager::Instance()->isShowingAds);
+    EXPECT_GT(Time::Delta(), 0);
+}
+
+} // namespace
+
+} // namespace Reelmoor
