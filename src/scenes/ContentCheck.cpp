@@ -1,6 +1,7 @@
 #include "scenes/ContentCheck.h"
 
 #include "art/characters/PeopleCheck.h"
+#include "art/world/WorldCheck.h"
 #include "data/GameData.h"
 #include "data/check/TableChecks.h"
 
@@ -14,6 +15,7 @@ ContentReport CheckContent()
     CheckRoads(data, report);
     CheckPeople(data, report);
     CheckIcons(data, report);
+    CheckWorld(data, report);
     return report;
 }
 

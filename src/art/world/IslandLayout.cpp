@@ -1,6 +1,5 @@
 #include "art/world/IslandLayout.h"
 
-#include "art/terrain/Landform.h"
 #include "art/terrain/SeaLevel.h"
 #include "art/world/Scatter.h"
 
@@ -22,7 +21,7 @@ Pose ReadPose(const JsonNode& node, const Terrain& terrain)
 
 Site ReadSite(std::string name, const JsonNode& node, const Terrain& terrain)
 {
-    node.AllowOnly({"at", "y", "yaw", "facing"});
+    node.AllowOnly({"at", "y", "yaw", "facing", "booth"});
     return {std::move(name), ReadPose(node, terrain), node};
 }
 
@@ -92,11 +91,14 @@ void AddProps(IslandLayout& layout, const SceneryCatalog& catalog)
     }
 }
 
-void AddSites(IslandLayout& layout)
+void AddSites(IslandLayout& layout, const SceneryCatalog& catalog)
 {
     const JsonNode& file = layout.file;
     layout.pier = ReadSite(fmt::format("{}Pier", layout.island), file["pier"], layout.terrain);
     layout.places = ReadSites(file["places"], layout.terrain);
+    for (const Site& place : layout.places)
+        if (const JsonNode booth = place.entry["booth"])
+            layout.Add({&catalog.Find(booth), place.pose * behindCounter});
     layout.destinations = ReadSites(file["destinations"], layout.terrain);
     layout.questGivers = ReadSites(file["questGivers"], layout.terrain);
     for (const Site& giver : layout.questGivers)
@@ -146,21 +148,28 @@ void IslandLayout::Add(const Prop& prop)
         solids.push_back(solid.PlacedAt(prop.pose, prop.scale));
 }
 
+Bounds ReadVolume(const JsonNode& corners)
+{
+    constexpr float sky = 200;
+    return {Raised(corners[0].AsVec2(), SeaFloor), Raised(corners[1].AsVec2(), sky)};
+}
+
 IslandLayout ReadIslandLayout(const JsonNode& file, MapType island, const SceneryCatalog& catalog)
 {
-    constexpr float areaHeight = 200;
     file.AllowOnly({"origin", "yaw", "area", "terrain", "props", "scatter", "pier", "places", "questGivers",
                     "destinations", "stations", "fishingSpots", "shoreSpots", "startPoints", "petPoints", "links",
-                    "effects"});
-    IslandLayout layout{
-        .file = file,
-        .island = island,
-        .origin = {Raised(file["origin"].AsVec2(), 0), file["yaw"].AsFloat(0)},
-        .area = {Raised(file["area"][0].AsVec2(), SeaFloor), Raised(file["area"][1].AsVec2(), areaHeight)},
-        .terrain = Terrain(ReadLandform(file, catalog), facetSide),
-        .paint = TerrainPaint(file["terrain"]["paint"])};
+                    "weather"});
+    const Landform landform = ReadLandform(file, catalog);
+    IslandLayout layout{.file = file,
+                        .island = island,
+                        .origin = {Raised(file["origin"].AsVec2(), 0), file["yaw"].AsFloat(0)},
+                        .area = ReadVolume(file["area"]),
+                        .weather = file["weather"].AsString(""),
+                        .landform = landform,
+                        .terrain = Terrain(landform, facetSide),
+                        .paint = TerrainPaint(file["terrain"]["paint"])};
     AddProps(layout, catalog);
-    AddSites(layout);
+    AddSites(layout, catalog);
     scatter::ShoreSpots(layout, file["shoreSpots"]);
     layout.startPoints = scatter::PathPoints(layout, file["startPoints"], "StartPoint");
     layout.petPoints = scatter::PathPoints(layout, file["petPoints"], "SpawnPoint");

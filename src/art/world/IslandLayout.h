@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/terrain/Landform.h"
 #include "art/terrain/Terrain.h"
 #include "art/terrain/TerrainPaint.h"
 #include "art/world/SceneryCatalog.h"
@@ -22,6 +23,9 @@ struct Site {
     JsonNode entry; // what to blame when they cannot
 };
 
+// A trader's site is where the customer stands. This is where the trader and the booth do.
+inline constexpr Pose behindCounter{{0, 0, -3.2f}};
+
 struct StationSite : Site {
     StationItem item;
     bool isGift = false;
@@ -31,8 +35,10 @@ struct StationSite : Site {
 struct IslandLayout {
     JsonNode file;
     MapType island{};
-    Pose origin; // the island in the world
-    Bounds area; // its "Map" volume
+    Pose origin;         // the island in the world
+    Bounds area;         // its "Map" volume
+    std::string weather; // an effect that follows the camera, if any
+    Landform landform;
     Terrain terrain;
     TerrainPaint paint;
 
@@ -57,6 +63,9 @@ struct IslandLayout {
     bool IsBuiltOn(Vec2 point, float margin) const;
     void Add(const Prop& prop);
 };
+
+// [[x, z], [x, z]]: two corners of a volume that reaches from the sea floor to the sky.
+Bounds ReadVolume(const JsonNode& corners);
 
 // Throws a ContentError that names the entry. The layout points into `catalog`.
 IslandLayout ReadIslandLayout(const JsonNode& file, MapType island, const SceneryCatalog& catalog);

@@ -113,7 +113,7 @@ void scatter::ShoreSpots(IslandLayout& layout, const JsonNode& rule)
     Generator chance = GeneratorFor(rule);
     for (int wanted = rule["count"].AsInt(); wanted > 0;) {
         if (shore.empty())
-            rule.Fail("has too little open beach for its count");
+            rule.Fail(fmt::format("has too little open beach for the last {} of its count", wanted));
         std::swap(shore[std::size_t(chance.Int(0, int(shore.size())))], shore.back());
         const Vec2 point = shore.back();
         shore.pop_back();

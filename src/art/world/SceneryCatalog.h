@@ -1,11 +1,14 @@
 #pragma once
 
 #include "art/world/Solid.h"
+#include "engine/render/Mesh.h"
 
 #include <map>
 #include <string>
 
 namespace Reelmoor {
+
+struct Model;
 
 // How far off a piece of scenery is still drawn.
 enum class Sight {
@@ -17,8 +20,21 @@ BOOST_DESCRIBE_ENUM(Sight, close, island, horizon)
 
 struct DoorPlan {
     Pose hinge;
-    std::string leaf; // the name of its model
+    std::shared_ptr<const Mesh> leaf;
     bool sinks = false;
+};
+
+// A piece that turns about its own z, such as a mill's sails.
+struct RotorPlan {
+    Vec3 pivot;
+    std::shared_ptr<const Mesh> mesh;
+    float speed = 0; // degrees a second
+};
+
+struct EffectPlan {
+    std::string recipe;
+    Vec3 position;
+    Sight sight = Sight::close;
 };
 
 struct SceneryKind {
@@ -31,6 +47,8 @@ struct SceneryKind {
     float shade = 0;  // the radius of ground it darkens
     std::vector<Solid> solids;
     std::vector<DoorPlan> doors;
+    std::vector<RotorPlan> rotors;
+    std::vector<EffectPlan> effects;
 };
 
 // Everything that can be placed on an island: world/scenery.json, with the models of models/scenery.
@@ -45,5 +63,8 @@ public:
 private:
     std::map<std::string, SceneryKind> kinds;
 };
+
+// The model of models/scenery that an entry stands for. Fails on the entry when there is none.
+const Model& SceneryModel(const std::string& name, const JsonNode& entry);
 
 } // namespace Reelmoor

@@ -2,6 +2,7 @@
 
 #include "art/mesh/ModelLibrary.h"
 #include "engine/storage/Assets.h"
+#include "playtest/sheets/IslandSheets.h"
 #include "playtest/sheets/ModelSheets.h"
 #include "playtest/sheets/PeopleSheets.h"
 
@@ -19,12 +20,19 @@ SheetWriter Items(std::string_view family)
     return [family](const std::filesystem::path& folder) { DrawItemSheets(folder, family); };
 }
 
+SheetWriter Models(std::string_view family)
+{
+    return
+        [family](const std::filesystem::path& folder) { DrawModelSheets(folder, family, ModelLibrary::List(family)); };
+}
+
 const std::map<std::string_view, SheetWriter> Families{
-    {"outfits", DrawOutfitSheets}, {"accessories", DrawAccessorySheets},
-    {"npcs", DrawNpcSheets},       {"animations", DrawAnimationSheets},
-    {"fish", Items("fish")},       {"rods", Items("rods")},
-    {"boats", Items("boats")},     {"pets", Items("pets")},
-    {"props", Items("props")},
+    {"outfits", DrawOutfitSheets},  {"accessories", DrawAccessorySheets},
+    {"npcs", DrawNpcSheets},        {"animations", DrawAnimationSheets},
+    {"fish", Items("fish")},        {"rods", Items("rods")},
+    {"boats", Items("boats")},      {"pets", Items("pets")},
+    {"props", Items("props")},      {"islands", DrawIslandSheets},
+    {"scenery", Models("scenery")}, {"house", Models("house")},
 };
 
 } // namespace

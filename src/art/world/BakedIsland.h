@@ -1,0 +1,33 @@
+#pragma once
+
+#include "art/world/IslandLayout.h"
+#include "engine/render/Sea.h"
+
+namespace Reelmoor {
+
+class CollisionMesh;
+
+// A square of the island, merged so that it is culled and drawn as one.
+struct SceneryChunk {
+    std::shared_ptr<const Mesh> mesh;
+    Sight sight = Sight::island;
+};
+
+// All that takes time to make of an island. It touches no scene, so it is made off the main thread.
+struct BakedIsland {
+    IslandLayout layout;
+
+    // In the island's own space.
+    std::vector<SceneryChunk> chunks;
+    std::shared_ptr<const Mesh> distantForm;
+    std::shared_ptr<const CollisionMesh> ground;
+    std::shared_ptr<const CollisionMesh> obstacles;
+
+    // In the world's.
+    std::shared_ptr<const NavMesh> navigation;
+    SeaChart chart;
+};
+
+BakedIsland BakeIsland(IslandLayout layout);
+
+} // namespace Reelmoor

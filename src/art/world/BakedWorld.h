@@ -1,0 +1,20 @@
+#pragma once
+
+#include "art/world/BakedIsland.h"
+#include "art/world/HousePlan.h"
+
+namespace Reelmoor {
+
+struct BakedWorld {
+    // Waits for the bake of the current assets, starting it if need be, and throws what that threw.
+    static const BakedWorld& Get();
+
+    std::unique_ptr<const SceneryCatalog> catalog;
+    std::vector<BakedIsland> islands; // in the order of their MapType values
+    HousePlan house;
+    std::shared_ptr<const Mesh> pedestal;
+
+    const BakedIsland& Island(MapType island) const { return islands.at(std::size_t(island) - 1); }
+};
+
+} // namespace Reelmoor

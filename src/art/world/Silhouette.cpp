@@ -1,0 +1,72 @@
+#include "art/world/Silhouette.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Reelmoor {
+namespace {
+
+constexpr float bandHeight = 3;
+constexpr int fewestBands = 2, mostBands = 7;
+
+// The box around the mesh's cross-section at a height.
+Bounds SectionAt(const MeshData& mesh, float height)
+{
+    Bounds section;
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const Vec3 from = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 to = mesh.vertices[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+        if ((from.y < height) != (to.y < height))
+            section.Include(Lerp(from, to, InverseLerp(from.y, to.y, height)));
+    }
+    return section.IsEmpty() ? Bounds::Around({0, height, 0}, Vec3(0)) : section;
+}
+
+// The mean colour, by area, of what lies between two heights.
+Color ColorBetween(const MeshData& mesh, float bottom, float top)
+{
+    Color sum = colors::Clear;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vertex& first = mesh.vertices[mesh.indices[i]];
+        const Vec3 a = first.position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        const auto [low, high] = std::minmax({a.y, b.y, c.y});
+        const float share = (std::min(high, top) - std::max(low, bottom)) / (high - low + 1e-3f);
+        if (share > 0)
+            sum = sum + first.color.WithAlpha(1) * (share * glm::length(glm::cross(b - a, c - a)));
+    }
+    return sum.a > 0 ? sum * (1 / sum.a) : colors::Gray;
+}
+
+std::array<Vec3, 4> Ring(const Bounds& section)
+{
+    constexpr float rounding = 0.85f; // a box around something round is bigger than it
+    const Vec3 center = section.Center(), half = Flattened(section.Size()) * (rounding / 2);
+    const Vec3 across{half.x, 0, -half.z};
+    return {center - half, center - across, center + half, center + across};
+}
+
+} // namespace
+
+MeshData Silhouette(const MeshData& mesh)
+{
+    const float height = mesh.ComputeBounds().max.y * 0.99f;
+    const int bands = std::clamp(int(height / bandHeight), fewestBands, mostBands);
+    MeshData silhouette;
+    std::array<Vec3, 4> below = Ring(SectionAt(mesh, 0.1f));
+    for (int band = 1; band <= bands; ++band) {
+        const float top = height * float(band) / float(bands);
+        const std::array<Vec3, 4> above = Ring(SectionAt(mesh, top));
+        const Color color = ColorBetween(mesh, below[0].y, top);
+        for (std::size_t side = 0; side < 4; ++side) {
+            const std::size_t next = (side + 1) % 4;
+            silhouette.AddTriangle(below[side], below[next], above[next], color);
+            if (band < bands)
+                silhouette.AddTriangle(below[side], above[next], above[side], color);
+        }
+        below = above;
+    }
+    return silhouette;
+}
+
+} // namespace Reelmoor
