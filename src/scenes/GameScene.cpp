@@ -1,12 +1,39 @@
 #include "scenes/GameScene.h"
 
-#include "engine/scene/SceneObject.h"
+#include "art/world/World.h"
+#include "core/pools/ClonePoolManager.h"
+#include "data/CollisionRules.h"
+#include "data/GameManager.h"
+#include "engine/ui/Canvas.h"
+#include "gameplay/Pool.h"
+#include "scenes/game/GameSceneParts.h"
 
 namespace Reelmoor {
+namespace {
+
+UIManager& AddCanvas()
+{
+    SceneObject& object = SceneObject::Create("UIManager");
+    object.Add<Canvas>();
+    auto& ui = object.Add<UIManager>();
+    ui.background = object.AddChild("Background").Add<UIBackground>();
+    return ui;
+}
+
+} // namespace
 
 void BuildGameScene()
 {
-    SceneObject::Create("World");
+    ApplyCollisionRules();
+    SceneObject::Create("Pools").Add<ClonePoolManager>();
+    GameManager::Instance()->pool = std::make_shared<Pool>();
+    auto& controller = SceneObject::Create("GameController").Add<GameController>();
+    GameSceneParts scene{controller, AddCanvas(), ThePool(), BuildWorld(controller.Object())};
+
+    AddPlayer(scene);
+    AddCameras(scene);
+    AddIslands(scene);
+    AddBoats(scene);
 }
 
 std::vector<WarmUpStep> GameSceneWarmUp()

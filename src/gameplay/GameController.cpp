@@ -1,0 +1,122 @@
+#include "gameplay/GameController.h"
+
+#include "core/events/EventManager.h"
+#include "data/PlayerProfile.h"
+#include "data/events/ShopEvents.h"
+#include "gameplay/Pool.h"
+#include "gameplay/boats/BoatController.h"
+#include "gameplay/camera/CameraCollider.h"
+#include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/camera/TouchField.h"
+#include "gameplay/islands/ScrollingArrow.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerAnimator.h"
+#include "gameplay/sound/SoundManager.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Reelmoor {
+
+void GameController::OnValidate()
+{
+    Connect();
+    GetInfos();
+    touchField = Scene::Current().Find<TouchField>();
+    scrollingArrow = Object().FindInChildren<ScrollingArrow>();
+    arrow = scrollingArrow->Object();
+}
+
+void GameController::Start()
+{
+    SetInfo();
+    SetActiveMapObject(Map);
+    SoundManager::Instance()->PlayBg(BGSoundType::Menu);
+    EquipSkin(Profile().characterType);
+    if (!Profile().HasRecievdRod)
+        StartGiftRodTimer();
+}
+
+void GameController::SetInfo()
+{
+    player->SetInfo();
+    SpawnPlayer();
+}
+
+void GameController::SpawnPlayer()
+{
+    player->Object().SetPosition(_pointSpawn->Position());
+    player->Object().SetRotation(_pointSpawn->Rotation());
+}
+
+void GameController::EquipRod(FishingRodType rodType)
+{
+    Profile().rodType = rodType;
+    Profile().Save();
+    TrackingManager::TrackEvent("equip_rod", "rod_type", rodType);
+}
+
+void GameController::EquipSkin(CharacterType characterType)
+{
+    Profile().characterType = characterType;
+    player->playerAnimator->SetGender(GetCharacterGender(characterType));
+    Raise(EquipOutfitEvent{.characterType = characterType});
+    Profile().Save();
+}
+
+bool GameController::GetCharacterGender(CharacterType type)
+{
+    return type < CharacterType::GirlDefault;
+}
+
+void GameController::AddFishInventory()
+{
+    for (const FishType type : EnumValues<FishType>)
+        if (type != FishType::Default)
+            Profile().AddFishToInventory(type, FishRarity::Common);
+}
+
+void GameController::StartGiftRodTimer()
+{
+    giftRodRoutine.Stop();
+    giftRodRoutine = StartRoutine(IeGiftRodTimer());
+}
+
+Routine GameController::IeGiftRodTimer()
+{
+    co_await Seconds(GIFT_ROD_DELAY);
+    ActivateGiftRod();
+}
+
+void GameController::ActivateGiftRod()
+{
+    if (!giftRodController) {
+        Log::Error("Gift Rod Controller chưa được gán trong Inspector!");
+        return;
+    }
+    arrow->SetActive(true);
+    StartRoutine(IeUpdateArrow());
+}
+
+Routine GameController::IeUpdateArrow()
+{
+    while (arrow->IsActive()) {
+        scrollingArrow->UpdateLineTarget();
+        co_await NextFrame();
+    }
+}
+
+void GameController::DestroyBoat()
+{
+    if (BoatController* boat = std::exchange(boatPlayerSpawn, nullptr))
+        ThePool().DestroyBoat(boat->_boatType, &boat->Object());
+}
+
+void GameController::SetCam(bool isEnable)
+{
+    FollowPlayer& rig = *FollowPlayer::Instance();
+    rig.CameraCollider().SetEnabled(isEnable);
+    rig.SetEnabled(isEnable);
+    if (const Vec3 angles = player->Object().EulerAngles(); isEnable)
+        rig.ResetCam(angles.x, angles.y, angles.z);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,69 @@
+#include "gameplay/camera/CameraCollider.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+
+namespace Reelmoor {
+namespace {
+
+constexpr float restingOffer = 1;
+
+} // namespace
+
+void CameraCollider::SetTarget(SceneObject& target)
+{
+    constexpr float fieldOfView = 60;
+    _target = target;
+    _cam->Get<Camera>().SetFieldOfView(fieldOfView);
+    _cam->SetLocalRotation({});
+}
+
+void CameraCollider::SetDistancePlayerMax(float value)
+{
+    constexpr float seconds = 0.4f;
+    tween::Field(this, dis_max, value, seconds);
+}
+
+void CameraCollider::ZoomIn(bool isHold)
+{
+    constexpr float heldOffer = -1, holdSeconds = 5, punchOffer = 0.7f, punchSeconds = 0.08f;
+    if (isHold) {
+        _tZoom.Kill();
+        _tZoom = tween::Field(this, offer, heldOffer, holdSeconds);
+    } else if (!std::exchange(_isZoom, true)) {
+        tween::Sequence(this)
+            .Append(tween::Field(this, offer, punchOffer, punchSeconds))
+            .Append(tween::Field(this, offer, restingOffer, punchSeconds))
+            .OnComplete([this] { _isZoom = false; });
+    }
+}
+
+void CameraCollider::ZoomOut()
+{
+    constexpr float seconds = 0.5f;
+    _tZoom.Kill();
+    tween::Field(this, offer, restingOffer, seconds);
+}
+
+void CameraCollider::SetPosition(float distance)
+{
+    const float length = std::clamp(Lerp(std::abs(_cam->LocalPosition().z), distance, 0.5f), dis_min, dis_max);
+    _cam->SetLocalPosition({0, 0, -(length + offer)});
+}
+
+void CameraCollider::LateUpdate()
+{
+    constexpr float reach = 100, clearance = 0.1f;
+    if (!_target || isCamCut)
+        return;
+    const auto wall = physics::Raycast(_target->Position(), -_cam->Forward(), reach, _layerMask);
+    // The length read back includes the offer, so the camera settles two offers beyond what it is given.
+    // Left uncorrected, that is inside the wall.
+    SetPosition(wall ? wall->distance - clearance - 2 * restingOffer : dis_max);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/SceneContract.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Reelmoor {
+
+// The rig's boom: it keeps the camera behind its target and in front of walls, and zooms for effect.
+class CameraCollider : public Component {
+public:
+    static constexpr float OnFootDistance = 6, OnBoatDistance = 20;
+
+    void SetTarget(SceneObject& target);
+    void SetDistancePlayerMax(float value);
+    // Held, it creeps in until ZoomOut; otherwise it is one short punch.
+    void ZoomIn(bool isHold);
+    void ZoomOut();
+    // Goes half the way to `distance`, within the limits.
+    void SetPosition(float distance);
+
+    Ref<SceneObject> _target;
+    Ref<SceneObject> _cam; // moved along its parent's z
+    LayerMask _layerMask = MaskOf(layers::Default, layers::Obstacle, layers::BaitWater);
+    float dis_min = 0.6f, dis_max = OnFootDistance;
+    float offer = 1; // added to the length
+    bool isCamCut = false;
+
+private:
+    void LateUpdate() override;
+
+    bool _isZoom = false;
+    Tween _tZoom;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,86 @@
+#include "gameplay/camera/FocusCamera.h"
+
+#include "core/events/EventManager.h"
+#include "data/SceneContract.h"
+#include "data/events/GameplayEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/GameController.h"
+#include "gameplay/player/Player.h"
+
+namespace Reelmoor {
+namespace {
+
+constexpr float flightSeconds = 0.5f;
+
+} // namespace
+
+void FocusCamera::SetFocus(bool skipRotation)
+{
+    if (!main || !target || !lockAt) {
+        Log::Error("Main camera, target or lockAt is not set.");
+        return;
+    }
+    StopFlying();
+    // The player would stand in the way of a trader, but is the very thing the bag and the outfit shop show.
+    const bool showsPlayer = lockAt->IsWithin(ThePlayer().Object());
+    focusCamera->cullingMask = _originalCullingMask & (showsPlayer ? AllLayers : ~MaskOf(layers::Player));
+    main->SetEnabled(false);
+    focusCamera->SetEnabled(true);
+
+    const SceneObject& start = sourceCam ? *sourceCam : main->Object();
+    Object().SetPosition(start.Position());
+    Object().SetRotation(start.Rotation());
+    tweenerMove = tween::Move(this, Object(), target->Position(), flightSeconds);
+    if (!skipRotation)
+        tweeneRotation = tween::Rotate(this, Object(), LookRotation(lockAt->Position() - target->Position()), flightSeconds);
+
+    ThePlayer().isCannotMove = true;
+    ThePlayer().UseJoystick(false);
+}
+
+void FocusCamera::SetOutFocus()
+{
+    if (!main)
+        main = Camera::Main();
+    ThePlayer().UseJoystick(true);
+    StopFlying();
+    tweenerMove = tween::Move(this, Object(), main->Object().Position(), flightSeconds);
+    tweeneRotation = tween::Rotate(this, Object(), main->Object().Rotation(), flightSeconds).OnComplete([this] {
+        main->SetEnabled(true);
+        focusCamera->SetEnabled(false);
+    });
+    focusCamera->cullingMask = _originalCullingMask;
+    target = lockAt = sourceCam = nullptr;
+    ThePlayer().isCannotMove = false;
+}
+
+void FocusCamera::OnValidate()
+{
+    main = Camera::Main();
+    focusCamera = Object().Get<Camera>();
+}
+
+void FocusCamera::Start()
+{
+    focusCamera->SetEnabled(false);
+    _originalCullingMask = focusCamera->cullingMask;
+    EventManager::Instance().AddListener(this, &FocusCamera::OnFocus);
+    EventManager::Instance().AddListener<OutFocusCameraEvent>(this, [this] { SetOutFocus(); });
+}
+
+void FocusCamera::OnFocus(const FocusCameraEvent& event)
+{
+    target = event.target;
+    lockAt = event.lookAt;
+    sourceCam = event.sourceCam;
+    SetFocus(event.skipRotation);
+}
+
+void FocusCamera::StopFlying()
+{
+    tweenerMove.Kill();
+    tweeneRotation.Kill();
+}
+
+} // namespace Reelmoor

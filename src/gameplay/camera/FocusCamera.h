@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/tween/Tween.h"
+
+namespace Reelmoor {
+
+class Camera;
+struct FocusCameraEvent;
+
+// The second camera, which flies to whatever a screen wants to show and holds the player meanwhile.
+class FocusCamera : public Component {
+public:
+    void SetFocus(bool skipRotation = false);
+    void SetOutFocus();
+
+    Ref<Camera> main, focusCamera;
+    Ref<SceneObject> target, lockAt;
+    Ref<SceneObject> sourceCam; // where the flight starts; the main camera when empty
+
+private:
+    void OnValidate() override;
+    void Start() override;
+    void OnFocus(const FocusCameraEvent& event);
+    void StopFlying();
+
+    LayerMask _originalCullingMask = AllLayers;
+    Tween tweenerMove, tweeneRotation;
+};
+
+} // namespace Reelmoor

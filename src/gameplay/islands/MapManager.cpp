@@ -1,0 +1,35 @@
+#include "gameplay/islands/MapManager.h"
+
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "gameplay/GameController.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/islands/IslandLabelPanel.h"
+#include "gameplay/player/Player.h"
+
+namespace Reelmoor {
+
+void MapManager::OnTickableUpdated(float)
+{
+    const Rect viewport{Vec2(0), Vec2(1)};
+    for (int i = 0; i < _mapCount; ++i) {
+        const SceneObject* anchor = _mapViews[std::size_t(i)];
+        if (!anchor)
+            continue;
+        const Vec3 point = mainCamera->WorldToViewportPoint(anchor->Position());
+        // While a screen has borrowed the view, the main camera's labels would hang over nothing.
+        if (point.z > 0 && viewport.Contains(Vec2(point)) && mainCamera->IsEnabled())
+            islandLabelPanel->SetInfo(i, &ThePlayer().Object(), *anchor, *mainCamera);
+        else
+            islandLabelPanel->SetDisiableIslande(i);
+    }
+}
+
+void MapManager::Start()
+{
+    mainCamera = Camera::Main();
+    islandLabelPanel = UI().islandLabelPanel;
+    _mapCount = int(_mapViews.size());
+}
+
+} // namespace Reelmoor

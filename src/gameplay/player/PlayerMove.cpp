@@ -1,0 +1,154 @@
+#include "gameplay/player/PlayerMove.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Joystick.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerAnimator.h"
+#include "gameplay/sound/SoundManager.h"
+
+#include <cmath>
+
+namespace Reelmoor {
+
+void PlayerMove::Jump()
+{
+    constexpr float takeOffSeconds = 0.1f;
+    player->SetBoatIsJump();
+    if (player->stateMove == StateMove::ladder || (player->isJump && player->jumpState == JumpState::Single))
+        return;
+    PlaySound(MusicSoundType::Jump);
+    player->isGrounded = isCheckGround = false;
+    player->isJump = true;
+    ++player->jumpCount;
+    tween::Delay(this, takeOffSeconds, [this] { isCheckGround = true; });
+    player->playerAnimator->JumpTrigger();
+
+    Vec3 velocity = player->rb->Velocity();
+    velocity.y = std::sqrt(2 * player->playerConfig.jumpForce * std::abs(physics::Gravity().y));
+    player->rb->SetVelocity(velocity);
+}
+
+void PlayerMove::JumpKey()
+{
+    if (Input::Current().WasPressed(Key::Space))
+        Jump();
+}
+
+void PlayerMove::Start()
+{
+    came_trans = Camera::Main()->Object();
+}
+
+void PlayerMove::OnTickableUpdated(float)
+{
+    _nameGo->SetForward(came_trans->Forward());
+    if (player->isCannotMove)
+        return StandStill();
+
+    ProbeGround();
+    ProbeLadder();
+    if (player->joystick && player->joystick->Object().IsActiveInHierarchy()) {
+        ReadStick();
+        player->stateMove == StateMove::ladder ? Climb() : Walk();
+        ShowMovement();
+    } else {
+        StandStill();
+    }
+    JumpKey();
+    isObtacleFont = physics::CheckBox(trigger->Position(), {0.1f, 0.5f, 0.1f}, forwardLayer);
+}
+
+void PlayerMove::ProbeGround()
+{
+    if (!isCheckGround)
+        return;
+    player->isGrounded = physics::CheckSphere(Object().Position() + axis::Up * (col->radius / 2), col->radius / 1.5f, groundLayer);
+    if (player->isGrounded)
+        Land();
+}
+
+void PlayerMove::ProbeLadder()
+{
+    constexpr float reach = 0.6f;
+    const bool isOnLadder = physics::Raycast(Object().Position(), Object().Forward(), reach, ladderLayer).has_value();
+    player->stateMove = isOnLadder ? StateMove::ladder : StateMove::move;
+    player->rb->useGravity = !isOnLadder;
+    player->playerAnimator->SetRunState(float(player->stateMove), dir.x);
+}
+
+void PlayerMove::Land()
+{
+    player->isJump = false;
+    player->jumpCount = 0;
+}
+
+void PlayerMove::ReadStick()
+{
+    const Vec2 stick = player->joystick->Direction();
+    dir = Flattened(came_trans->Rotation() * Vec3(stick.x, 0, stick.y));
+    player->isMove = glm::length(dir) > 0;
+    // The step goes the way the body faced before it turns.
+    heading = Normalized(Flattened(Object().Forward()));
+    if (player->isMove)
+        Object().SetForward(dir);
+}
+
+void PlayerMove::Climb()
+{
+    Land();
+    player->rb->SetVelocity(axis::Up * (dir.z != 0 ? player->playerConfig.climbSpeed : 0));
+}
+
+void PlayerMove::Walk()
+{
+    const Vec3 vertical = axis::Up * player->rb->Velocity().y;
+    if (!player->isMove || ClimbStep())
+        player->rb->SetVelocity(vertical);
+    else if (!isObtacleFont)
+        player->rb->SetVelocity(heading * player->playerConfig.speed + vertical);
+}
+
+bool PlayerMove::ClimbStep()
+{
+    constexpr float reach = 2, ankle = 0.05f;
+    const auto meetsStairAt = [this](float height) {
+        return physics::Raycast(Object().Position() + axis::Up * height, Object().Forward(), reach, stairLayer).has_value();
+    };
+    const bool isWall = meetsStairAt(ankle + player->playerConfig.stepHeight);
+    if (!isWall && meetsStairAt(ankle))
+        Object().SetPosition(Object().Position() + axis::Up * player->playerConfig.stepSmooth);
+    return isWall;
+}
+
+// The body has no friction: left alone it would glide on, running on the spot, behind whatever froze it.
+void PlayerMove::StandStill()
+{
+    player->isMove = false;
+    player->rb->SetVelocity(axis::Up * (player->rb->useGravity ? player->rb->Velocity().y : 0));
+    ShowMovement();
+}
+
+void PlayerMove::ShowMovement()
+{
+    if (player->isSwimingIdle)
+        player->isSwiming = player->isMove;
+    PlayerAnimator& animator = *player->playerAnimator;
+    animator.Moving(player->isMove && !player->IsOnBoat());
+    animator.Jump(player->isJump);
+    animator.SetSwimingIdle();
+    animator.SetSwiming();
+    animator.SetFishCaltMove();
+    animator.SetThrowing();
+    player->_fxswiming->SetActive(player->isSwimingIdle);
+
+    const bool isAfloat = player->isSwimingIdle || player->IsOnBoat();
+    SoundManager::Instance()->PlayFootSwiming(player->isMove && isAfloat);
+    SoundManager::Instance()->PlayFootStep(player->isMove && !isAfloat && !player->isJump);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,78 @@
+#include "scenes/game/GameSceneParts.h"
+
+#include "art/effects/Effects.h"
+#include "art/items/ItemModels.h"
+#include "art/mesh/ModelLibrary.h"
+#include "art/mesh/ModelObject.h"
+#include "art/terrain/SeaLevel.h"
+#include "data/SceneContract.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Outline.h"
+#include "gameplay/Pool.h"
+#include "gameplay/boats/BoatController.h"
+#include "gameplay/player/LaggingTurn.h"
+#include "gameplay/player/Player.h"
+
+namespace Reelmoor {
+namespace {
+
+// A slab smaller than the boat: masts must not catch a cast, nor the stern the pier it was thrown from.
+MeshData HullShape(Vec3 boatSize)
+{
+    constexpr float deck = 0.3f, share = 0.3f;
+    const float x = boatSize.x * share, z = boatSize.z * share;
+    MeshData hull;
+    for (const float y : {0.f, deck}) {
+        hull.AddTriangle({-x, y, -z}, {-x, y, z}, {x, y, z}, {});
+        hull.AddTriangle({-x, y, -z}, {x, y, z}, {x, y, -z}, {});
+    }
+    return hull;
+}
+
+void BuildBoat(SceneObject& object, BoatType type)
+{
+    constexpr float boardingReach = 2.5f, boardingHeight = 8, turnRate = 7;
+    object.SetTag(tags::Boat);
+    object.SetLayer(layers::Zone);
+    auto& boat = object.Add<BoatController>();
+    boat._boatType = type;
+    auto& body = object.Add<Rigidbody>();
+    body.freezeRotation = body.continuous = true;
+    body.SetKinematic(true);
+
+    SceneObject& model = object.AddChild("Model");
+    model.SetLayer(layers::Boat);
+    const Vec3 size = AttachModel(model, ModelOf(type)).mesh->LocalBounds().Size();
+    model.Add<LaggingTurn>(turnRate);
+    model.Add<Outline>().SetEnabled(false);
+    boat._centerPoint = model.FindChild("rider");
+    boat._boatEffect = model.FindChild("wake");
+    effects::AddTo(*boat._boatEffect, effects::BoatWake);
+
+    SceneObject& hull = object.AddChild("Hull");
+    hull.SetLayer(layers::Boat);
+    hull.Add<MeshCollider>().SetMesh(CollisionMesh::Cook(HullShape(size)));
+
+    auto& boarding = object.Add<BoxCollider>();
+    boarding.size = {size.x + 2 * boardingReach, boardingHeight, size.z + 2 * boardingReach};
+    boarding.SetTrigger(true);
+}
+
+} // namespace
+
+void AddBoats(GameSceneParts& scene)
+{
+    Player& player = *scene.controller.player;
+    for (const BoatType type : EnumValues<BoatType>) {
+        SceneObject& deck = *player.boatBoxs.emplace_back(player.Object().AddChild(fmt::format("{}Deck", type)));
+        Template& source = scene.pool.boats.emplace_back();
+        if (type == BoatType::Default)
+            continue;
+        source = Template(std::string(EnumName(type)), [type](SceneObject& object) { BuildBoat(object, type); });
+        deck.SetLocalPosition(axis::Up * (SeaLevel - SwimLevel) + ModelLibrary::Get(ModelOf(type))->FindAnchor("rider")->position);
+    }
+}
+
+} // namespace Reelmoor
