@@ -71,7 +71,8 @@ void AddBoats(GameSceneParts& scene)
         if (type == BoatType::Default)
             continue;
         source = Template(std::string(EnumName(type)), [type](SceneObject& object) { BuildBoat(object, type); });
-        deck.SetLocalPosition(axis::Up * (SeaLevel - SwimLevel) + ModelLibrary::Get(ModelOf(type))->FindAnchor("rider")->position);
+        deck.SetLocalPosition(axis::Up * (SeaLevel - SwimLevel) +
+                              ModelLibrary::Get(ModelOf(type)).FindAnchor("rider")->position);
     }
 }
 
