@@ -5,7 +5,7 @@ layout(location = 0) in vec3 spoke;
 uniform float level, radius;
 
 out vec2 place;
-out vec3 air; // haze, how clearly ripples show, how readily they glint
+out vec4 air; // haze, how clearly ripples show, how readily they glint, how steeply the eye looks down
 
 void main()
 {
@@ -18,5 +18,5 @@ void main()
     float mirror = 0.2 * pow(1.0 - abs(sight.y), 8.0);
     float sunward = max(dot(sight.xz, normalize(toSun.xz)), 0.0);
     float clarity = 1.0 / (1.0 + distance(point, eye) * (0.012 - 0.01 * abs(sight.y)));
-    air = vec3(mix(Haze(point) * 0.85, 1.0, mirror), clarity, 0.07 * sunward * sunward);
+    air = vec4(mix(Haze(point) * 0.85, 1.0, mirror), clarity, 0.06 * sunward * sunward, abs(sight.y));
 }

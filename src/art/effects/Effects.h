@@ -23,6 +23,9 @@ inline constexpr std::string_view BobberRipples = "bobber_ripples", SwimRipples 
 // on children. The system returned plays and stops them all.
 ParticleSystem& AddTo(SceneObject& object, std::string_view recipe, bool playOnEnable = true);
 
+// Throws a ContentError for the first recipe that is broken.
+void CheckRecipes();
+
 } // namespace effects
 
 } // namespace Reelmoor

@@ -27,7 +27,7 @@ public:
     Sea();
     ~Sea() override;
 
-    Color shallow = Color::Rgb(0x52EBD8), middle = Color::Rgb(0x17BBDB), deep = Color::Rgb(0x1479D2);
+    Color shallow = Color::Rgb(0x52EBD8), middle = Color::Rgb(0x17BBDB), deep = Color::Rgb(0x1585DA);
 
     // Its border should lie in open water.
     void AddChart(SeaChart chart);

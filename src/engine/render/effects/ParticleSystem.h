@@ -50,13 +50,15 @@ private:
     void LateUpdate() override;
 
     void Begin();
+    void EmitOpening();
     void EmitSteadily(float seconds);
     void Emit(Vec3 origin, float age);
+    // What the particles' positions are measured from.
+    Vec3 Anchor() const;
     Vec3 PositionAt(const Particle& particle, float age) const;
 
     std::vector<Particle> particles;
-    Bounds reach; // of the particles, around the emitter when they follow it
-    bool playing = false, burstDue = false;
+    bool playing = false, openingDue = false;
     float elapsed = 0, owed = 0;
     Vec3 lastPosition;
 };

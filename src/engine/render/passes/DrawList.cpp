@@ -21,7 +21,7 @@ void DrawList::UseStudioLighting()
 void DrawList::Draw() const
 {
     // What shows through shallows with no bed behind them is more sea.
-    gl::Clear(background.value_or(sea ? sea->middle : lighting.horizon));
+    gl::Clear(background.value_or(sea ? sea->shallow : lighting.horizon));
 
     // Near to far, and the sky after them, so that hidden pixels are never shaded.
     MeshPass solids(view, lighting);

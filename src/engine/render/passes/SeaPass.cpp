@@ -41,7 +41,7 @@ private:
 Bitmap MakeWaves()
 {
     Generator chance(11);
-    const Ripples swell(chance, 1, 4), ripples(chance, 5, 11), grain(chance, 18, 36);
+    const Ripples swell(chance, 1, 4), ripples(chance, 5, 11), grain(chance, 24, 48);
     Bitmap bitmap(WaveTextureSize, WaveTextureSize);
     for (int y = 0; y < WaveTextureSize; ++y)
         for (int x = 0; x < WaveTextureSize; ++x) {
@@ -82,7 +82,7 @@ void DrawSea(const SeaDraw& sea, const View& view, const Lighting& lighting, dou
         .Set("middle", sea.middle)
         .Set("deep", sea.deep)
         .Set("shoresArea", sea.shoresArea)
-        .Set("drift", Vec4(Cycle(time, 71), Cycle(time, 113), -Cycle(time, 97), Cycle(time, 59)))
+        .Set("drift", Vec4(Cycle(time, 53), Cycle(time, 89), -Cycle(time, 71), Cycle(time, 47)))
         .Set("surf", Cycle(time, 4.5))
         .Set("lap", std::sin(Cycle(time, 4.5) * 2 * Pi))
         .Set("shores", 0)

@@ -18,6 +18,8 @@ public:
     // The texture coordinates of a quad's top left and bottom right.
     struct Patch {
         Vec2 topLeft, bottomRight;
+
+        Vec2 Center() const { return (topLeft + bottomRight) / 2.f; }
     };
 
     struct RibbonPoint {
