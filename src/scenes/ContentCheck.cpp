@@ -1,6 +1,7 @@
 #include "scenes/ContentCheck.h"
 
 #include "art/characters/PeopleCheck.h"
+#include "art/effects/Effects.h"
 #include "art/world/WorldCheck.h"
 #include "data/GameData.h"
 #include "data/check/TableChecks.h"
@@ -16,6 +17,7 @@ ContentReport CheckContent()
     CheckPeople(data, report);
     CheckIcons(data, report);
     CheckWorld(data, report);
+    report.Guard(effects::CheckRecipes);
     return report;
 }
 

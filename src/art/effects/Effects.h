@@ -12,7 +12,7 @@ namespace effects {
 // One-shots, which play whenever their object is activated. Put those of the water at the sea's surface.
 inline constexpr std::string_view WaterSplash = "water_splash", MythicSplash = "mythic_splash",
                                   MythicBurst = "mythic_burst", BuildPoof = "build_poof";
-// Loops. A wake and swim ripples grow with movement; snow fills 50 m around its object, so let it follow the player.
+// Loops. A wake and swim ripples grow with movement; snow fills 40 m around its object, so let it follow the player.
 inline constexpr std::string_view BobberRipples = "bobber_ripples", SwimRipples = "swim_ripples",
                                   BoatWake = "boat_wake", FishTrail = "fish_trail", PetBubbles = "pet_bubbles",
                                   QuestMarker = "quest_marker", ChestSparkle = "chest_sparkle",

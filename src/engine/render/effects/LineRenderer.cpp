@@ -31,8 +31,9 @@ void LineRenderer::Submit(DrawList& list)
         ribbon.push_back({point, std::max(width, list.PixelSizeAt(point)), material.tint,
                           isTextured ? Vec2(u, 0) : solid, isTextured ? Vec2(u, material.textureScale.y) : solid});
     }
+    // No mipmaps: a line is mostly seen along its length, where they would smear it.
     if (isTextured)
-        list.textured.push_back({&SpriteBatch::LoadTexture(material.texture, true)});
+        list.textured.push_back({&SpriteBatch::LoadTexture(material.texture, {.repeat = true})});
     SpriteBatch& batch = isTextured ? list.textured.back().batch : list.effects;
     batch.AddRibbon(ribbon, flat ? std::nullopt : std::optional(list.view.position), material.additive);
 }

@@ -125,7 +125,11 @@ void ParticleSystem::Submit(DrawList& list)
         const Vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * radius;
         const Vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * (radius * settings.stretch);
         const Vec3 center = anchor + position + (settings.facing == ParticleFacing::Upright ? along : Vec3());
-        list.effects.AddQuad(center, across, along, patch, ColorAt(settings, progress) * tint, settings.additive);
+        Color color = ColorAt(settings, progress) * tint;
+        // Close to the lens one snowflake would fill the screen.
+        color.a *= InverseLerp(1, 3, glm::distance(center, list.view.position));
+        if (color.a > 0)
+            list.effects.AddQuad(center, across, along, patch, color, settings.additive);
     }
 }
 

@@ -86,7 +86,7 @@ void DrawSky(const View& view, const Lighting& lighting, double time)
     clearAir.hazeDistance = NoHaze;
     if (glm::dot(view.Forward(), lighting.toSun) > 0.3f)
         Sun(view, lighting.toSun).Draw(SpriteBatch::ParticleAtlas(), view, clearAir);
-    Clouds(view, time).Draw(SpriteBatch::LoadTexture("textures/clouds.svg"), view, clearAir);
+    Clouds(view, time).Draw(SpriteBatch::LoadTexture("textures/clouds.svg", {.mipmaps = true}), view, clearAir);
 }
 
 } // namespace Reelmoor

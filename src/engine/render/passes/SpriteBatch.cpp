@@ -19,18 +19,18 @@ std::uint32_t Premultiplied(Color color, float additive)
 
 } // namespace
 
-const Texture& SpriteBatch::LoadTexture(const std::string& asset, bool repeat)
+const Texture& SpriteBatch::LoadTexture(const std::string& asset, TextureOptions options)
 {
     static std::map<std::string, Texture> cache;
     auto found = cache.find(asset);
     if (found == cache.end())
-        found = cache.try_emplace(asset, Bitmap::Load(Assets::Path(asset)), TextureOptions{true, repeat}).first;
+        found = cache.try_emplace(asset, Bitmap::Load(Assets::Path(asset)), options).first;
     return found->second;
 }
 
 const Texture& SpriteBatch::ParticleAtlas()
 {
-    return LoadTexture("textures/particles.svg");
+    return LoadTexture("textures/particles.svg", {.mipmaps = true});
 }
 
 SpriteBatch::Patch SpriteBatch::AtlasPatch(ParticlePicture picture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/effects/ParticleSettings.h"
+#include "engine/render/gl/Texture.h"
 
 #include <span>
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace Reelmoor {
 
-class Texture;
 struct Lighting;
 struct View;
 
@@ -29,8 +29,8 @@ public:
         Vec2 leftUv, rightUv;
     };
 
-    // An SVG asset at its own size, loaded once.
-    static const Texture& LoadTexture(const std::string& asset, bool repeat = false);
+    // An SVG asset at its own size, loaded once with the options of the first call.
+    static const Texture& LoadTexture(const std::string& asset, TextureOptions options);
     static const Texture& ParticleAtlas();
     static Patch AtlasPatch(ParticlePicture picture);
 

@@ -1,0 +1,43 @@
+#include "engine/render/Bitmap.h"
+
+#include "engine/storage/Json.h"
+#include "support/EngineTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+TEST(Bitmap, InvisiblePixelsDoNotStainAShrunkenPicture)
+{
+    Bitmap picture(2, 1, colors::Green.WithAlpha(0));
+    picture.At(0, 0) = {255, 0, 0, 255};
+    EXPECT_EQ(picture.Resized(1, 1).At(0, 0), (Pixel{255, 0, 0, 128}));
+}
+
+TEST(Bitmap, BlitBlendsAndClips)
+{
+    Bitmap picture(2, 2, colors::Black);
+    picture.Blit(Bitmap(3, 3, colors::White), -2, 1, colors::Red.WithAlpha(0.5f));
+    const Pixel black{0, 0, 0, 255};
+    EXPECT_EQ(picture.Pixels(), (std::vector<Pixel>{black, black, {128, 0, 0, 255}, black}));
+}
+
+TEST(Bitmap, AnSvgIsDrawnAtTheSizeAskedAndSurvivesAPng)
+{
+    const Bitmap drawn =
+        Bitmap::FromSvg(R"(<svg width="4" height="2"><rect width="2" height="1" fill="#00FF00"/></svg>)", 40);
+    ASSERT_EQ(drawn.Height(), 20);
+    EXPECT_EQ(drawn.At(5, 5), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(drawn.At(5, 15).a, 0);
+
+    const TempFolder folder;
+    drawn.SavePng(folder.Path() / "new/a.png");
+    EXPECT_EQ(Bitmap::Load(folder.Path() / "new/a.png").Pixels(), drawn.Pixels());
+    EXPECT_THROW(drawn.SavePng(folder.Path() / "new/a.png/b.png"), std::runtime_error);
+    EXPECT_THROW(Bitmap::Load(folder.Path() / "missing.png"), ContentError);
+    EXPECT_THROW(Bitmap::FromSvg("not a drawing", 8), ContentError);
+}
+
+} // namespace
+} // namespace Reelmoor
