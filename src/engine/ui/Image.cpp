@@ -63,7 +63,7 @@ void Slice(const Rect& rect, const Rect& uv, const SpriteArt& art, float cornerS
 
 void Image::SetSprite(Sprite value)
 {
-    emptied = !value && (sprite || emptied);
+    emptied = !value;
     sprite = std::move(value);
 }
 

@@ -29,7 +29,7 @@ public:
     std::shared_ptr<RenderTexture> texture; // drawn in place of the sprite
 
     const Sprite& GetSprite() const { return sprite; }
-    // An image whose sprite is taken away draws nothing, where one that never had any is a plain colour.
+    // An empty sprite set here draws nothing; only an image made without one is a plain colour.
     void SetSprite(Sprite value);
     // Gives the rectangle the sprite's own size.
     void SetNativeSize();

@@ -1,0 +1,118 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/WorldCanvas.h"
+#include "support/CanvasTest.h"
+
+namespace Reelmoor {
+namespace {
+
+class PaintTest : public CanvasTest {
+protected:
+    PaintTest()
+    {
+        camera = Spawn<Camera>();
+        camera->background = colors::Black;
+        SpriteLibrary::Current().Register(
+            "plain", [](std::string_view name) { return Bitmap(700, 700, Color::Parse(name).value()); });
+    }
+
+    void Capture() { shot = Graphics::Current().Capture(); }
+    std::string At(int x, int y) const { return shot.At(x, shot.Height() - 1 - y).ToColor().ToHex(); }
+
+    Ref<Camera> camera;
+    Bitmap shot;
+};
+
+TEST_F(PaintTest, FillsMasksAndSortOrdersDecideWhatShows)
+{
+    auto& front = Box({0, 0}, {100, 100});
+    front.Add<Canvas>(1);
+    front.Add<Image>(Sprite(), colors::Green).SetFillAmount(0.5f);
+    Box({0, 0}, {100, 100}).Add<Image>(Sprite(), colors::Red);
+
+    auto& dial = Box({200, 0}, {100, 100}).Add<Image>();
+    dial.fill = Image::Fill::Radial;
+    dial.SetFillAmount(0.75f);
+
+    auto& window = Box({400, 0}, {100, 100});
+    window.Add<RectMask>();
+    window.AddChild("Large").Fill(-50).Add<Image>();
+
+    Capture();
+    EXPECT_EQ(At(40, 50), "00FF00");
+    EXPECT_EQ(At(60, 50), "FF0000");
+    EXPECT_EQ(At(225, 25), "FFFFFF");
+    EXPECT_EQ(At(225, 75), "000000");
+    EXPECT_EQ(At(495, 50), "FFFFFF");
+    EXPECT_EQ(At(505, 50), "000000");
+}
+
+TEST_F(PaintTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
+{
+    const auto shade = [](int i) { return fmt::format("{:02X}8040", 40 * i); };
+    for (int i = 0; i < 6; ++i)
+        Box({200 * i, 0}, {700, 700}).Add<Image>("plain/" + shade(i));
+    Capture();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(At(200 * i + 100, 100), shade(i));
+}
+
+TEST_F(PaintTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing)
+{
+    Box({0, 0}, {100, 100}).Add<Image>("icons/no_such_icon");
+    Capture();
+    Capture();
+    EXPECT_EQ(At(50, 50), "000000");
+    ExpectFailures(1);
+}
+
+TEST_F(PaintTest, AnImageShowsACamerasPictureAmongSprites)
+{
+    auto& preview = Spawn<Camera>();
+    preview.background = colors::Cyan;
+    preview.target = std::make_shared<RenderTexture>(32, 32);
+    Box({0, 0}, {200, 100}).Add<Image>().texture = preview.target;
+    Box({100, 0}, {100, 100}).Add<Image>("plain/FF0000");
+    Capture();
+    EXPECT_EQ(At(50, 50), "00FFFF");
+    EXPECT_EQ(At(150, 50), "FF0000");
+}
+
+TEST_F(PaintTest, AWorldCanvasShowsWithinItsDrawDistance)
+{
+    auto& sign = Spawn<WorldCanvas>();
+    sign.Object().Add<Image>();
+    sign.Object().SetPosition({0, 0, 10});
+    Capture();
+    EXPECT_EQ(At(960 + 40, 540), "FFFFFF");
+    EXPECT_EQ(At(960 + 55, 540), "000000");
+    sign.drawDistance = 9;
+    Capture();
+    EXPECT_EQ(At(960, 540), "000000");
+}
+
+TEST_F(PaintTest, EveryFlyInReportsItsArrivalEvenWhenHiddenOrPaused)
+{
+    auto& coins = Box({0, 0}, {10, 10}).Add<ParticleImage>();
+    coins.attractor = Box({1000, 1000}, {10, 10});
+    int arrivals = 0;
+    coins.onFirstParticleFinished.Add(this, [&] { ++arrivals; });
+    Time::SetScale(0);
+    coins.Play();
+    RunSeconds(coins.lifetime / 2);
+    coins.Play();
+    coins.Object().SetActive(false);
+    EXPECT_EQ(arrivals, 0);
+    RunSeconds(2);
+    EXPECT_EQ(arrivals, 2);
+}
+
+} // namespace
+
+} // namespace Reelmoor
