@@ -2,12 +2,15 @@
 
 #include "art/characters/PersonSprites.h"
 #include "art/items/ItemIcons.h"
+#include "art/world/World.h"
+#include "art/world/WorldIcons.h"
 #include "core/ticks/TickManager.h"
 #include "data/GameManager.h"
 #include "engine/storage/Prefs.h"
 #include "gameplay/sound/SoundManager.h"
 #include "platform/local/LocalServices.h"
 #include "scenes/GameScene.h"
+#include "scenes/SingletonRegistry.h"
 #include "scenes/cards/ServiceCards.h"
 #include "scenes/loading/LoadingScene.h"
 #include "services/ServiceObjects.h"
@@ -38,10 +41,13 @@ void StartGame(const GameOptions& options)
     const ServiceSettings services = ServiceSettings::Load(options.servicesFile);
     if (!options.saveFolder.empty())
         Prefs::Open(options.saveFolder);
+    StartWorldBake();
     InstallLocalServices(services.local, options.saveFolder);
     Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
+    RegisterSingletons();
     RegisterItemIcons();
     RegisterPersonSprites();
+    RegisterWorldIcons();
 
     Scene& scene = Scene::Current();
     scene.Register(LoadingSceneIndex, [services] { BuildStartUpScene(services); });

@@ -13,6 +13,7 @@ CommandTable AllCommands()
              MonkeyCommands,
              ReportCommands,
              ServiceCommands,
+             StartCommands,
              TravelCommands,
          })
         all.merge(group());

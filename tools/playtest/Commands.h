@@ -22,6 +22,7 @@ CommandTable MeasureCommands();
 CommandTable MonkeyCommands();
 CommandTable ReportCommands();
 CommandTable ServiceCommands();
+CommandTable StartCommands();
 CommandTable TravelCommands();
 
 CommandTable AllCommands();
