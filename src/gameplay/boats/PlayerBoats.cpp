@@ -95,6 +95,8 @@ void Player::ActiveBoatBox(BoatType type)
 {
     DisiableAllBoat();
     SceneObject& deck = *boatBoxs.at(std::size_t(type));
+    if (GetInBoat())
+        deck.SetLocalPosition(axis::Up * (SeaLevel - SwimLevel) + _boatController->_centerPoint->LocalPosition());
     deck.SetActive(true);
     figure->SetLocalPosition(deck.LocalPosition());
 }

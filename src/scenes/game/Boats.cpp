@@ -2,9 +2,7 @@
 
 #include "art/effects/Effects.h"
 #include "art/items/ItemModels.h"
-#include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
-#include "art/terrain/SeaLevel.h"
 #include "data/SceneContract.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -66,13 +64,10 @@ void AddBoats(GameSceneParts& scene)
 {
     Player& player = *scene.controller.player;
     for (const BoatType type : EnumValues<BoatType>) {
-        SceneObject& deck = *player.boatBoxs.emplace_back(player.Object().AddChild(fmt::format("{}Deck", type)));
-        Template& source = scene.pool.boats.emplace_back();
-        if (type == BoatType::Default)
-            continue;
-        source = Template(std::string(EnumName(type)), [type](SceneObject& object) { BuildBoat(object, type); });
-        deck.SetLocalPosition(axis::Up * (SeaLevel - SwimLevel) +
-                              ModelLibrary::Get(ModelOf(type)).FindAnchor("rider")->position);
+        player.boatBoxs.push_back(player.Object().AddChild(fmt::format("{}Deck", type)));
+        const auto build = [type](SceneObject& object) { BuildBoat(object, type); };
+        scene.pool.boats.push_back(type == BoatType::Default ? Template()
+                                                             : Template(std::string(EnumName(type)), build));
     }
 }
 
