@@ -116,8 +116,11 @@ void Driver::PressKey(Key key)
 
 void Driver::Type(std::string text)
 {
-    Send(text.empty() ? InputEvent(KeyEvent{Key::Backspace}) : InputEvent(TextEvent{std::move(text)}));
-    Input::Current().Push(KeyEvent{Key::Backspace, false});
+    // The old text starts selected, so either replaces it.
+    if (text.empty())
+        PressKey(Key::Backspace);
+    else
+        Send(TextEvent{std::move(text)});
     PressKey(Key::Enter);
 }
 

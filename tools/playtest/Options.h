@@ -4,7 +4,6 @@
 #include "engine/time/Clock.h"
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -20,7 +19,8 @@ struct Options {
     std::filesystem::path saveFolder, assetsFolder, servicesFile; // empty for the defaults
     std::uint64_t seed = 1;
     glm::ivec2 size{1280, 720};
-    std::optional<UtcTime> now;
+    // Fixed, so that a script gives the same game on any day.
+    UtcTime now = std::chrono::sys_days(std::chrono::year(2026) / 3 / 9) + std::chrono::hours(10);
 };
 
 extern const char* const Usage;

@@ -31,8 +31,7 @@ bool Play(const Options& options, std::istream& script)
     if (options.saveFolder.empty())
         temporarySave.emplace();
 
-    const UtcTime today = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    Runtime runtime({options.seed, options.now.value_or(today)});
+    Runtime runtime({options.seed, options.now});
     Screen::SetSize(options.size.x, options.size.y);
     StartGame({temporarySave ? temporarySave->Path() : options.saveFolder, options.servicesFile});
 
