@@ -23,7 +23,7 @@ vec3 Light(vec3 normal)
     vec3 fill = mix(equatorFill.rgb, normal.y > 0.0 ? skyFill.rgb : groundFill.rgb, abs(normal.y));
     float facing = dot(normal, toSun);
     // The fill leans to the sun's side too, so that faces in shade still differ from each other.
-    return fill * (1.0 + 0.14 * min(facing, 0.0)) + sunColor.rgb * max(facing * 0.85 + 0.1, 0.0);
+    return fill * (1.0 + 0.1 * min(facing, 0.0)) + sunColor.rgb * max(facing * 0.85 + 0.1, 0.0);
 }
 
 void main()
@@ -32,6 +32,8 @@ void main()
     vec3 normal = mat3(placement) * normalAndGlow.xyz;
     normal *= inversesqrt(max(dot(normal, normal), 1e-12));
     vec3 point = (placement * vec4(position, 1.0)).xyz + normal * outlineWidth;
+    // An outline stands back from the eye, so that it shows round the silhouette and not in every crease.
+    point += normalize(point - eye) * (outlineWidth * 4.0);
     gl_Position = viewProjection * vec4(point, 1.0);
 
     float shine = min(normalAndGlow.w + glow, 1.0);

@@ -11,9 +11,9 @@ inline constexpr float NoHaze = 1e9f;
 // One warm sun, a cool fill from the sky, and the air between.
 struct Lighting {
     Vec3 toSun = glm::normalize(Vec3(-0.52f, 0.74f, -0.43f));
-    Color sun{0.52f, 0.43f, 0.27f};
+    Color sun{0.47f, 0.39f, 0.24f};
     // The fill on faces that look up, sideways and down.
-    Color skyFill{0.65f, 0.70f, 0.80f}, equatorFill{0.68f, 0.70f, 0.79f}, groundFill{0.58f, 0.54f, 0.54f};
+    Color skyFill{0.68f, 0.72f, 0.81f}, equatorFill{0.76f, 0.76f, 0.82f}, groundFill{0.65f, 0.60f, 0.58f};
 
     Color zenith = Color::Rgb(0x2A86EC), sky = Color::Rgb(0x66C2FA), horizon = Color::Rgb(0xD6F3FC);
     Color haze = Color::Rgb(0xB2E0F7);

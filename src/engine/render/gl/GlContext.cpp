@@ -81,6 +81,8 @@ void OpenWindow(const std::string& title, glm::ivec2 size)
 {
     if (context)
         throw std::logic_error("the window must be opened before anything is drawn");
+    // Through GLX a missing driver ends the process before it can be explained.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay())
         throw StartupError("There is no display to open a window on. Start the game from a desktop.");
     Open(title, size);
