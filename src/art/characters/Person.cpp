@@ -2,6 +2,7 @@
 
 #include "art/characters/PersonMesh.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/passes/DrawList.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -14,23 +15,24 @@ namespace {
 const Bounds Reach{{-1.2f, 0, -1.8f}, {1.2f, 2.7f, 1.5f}};
 const Vec3 ThrowPoint{0, 1.7f, 1.8f}, CarryPoint{0, 2.1f, 0};
 constexpr float ShadowRadius = 0.6f;
-// Beyond this a person is a few pixels, and not worth a thousand triangles.
-constexpr float CrowdDrawDistance = 75;
+// Metres from the camera at which a person takes the distant form, and at which all but the player vanish.
+constexpr float DistantFrom = 32, CrowdDrawDistance = 90;
 
 // Holds a mesh only for as long as somebody wears it: a wardrobe session goes through hundreds.
 class LookMeshes : public System {
 public:
-    std::shared_ptr<const Mesh> Get(const Look& look)
+    std::shared_ptr<const Mesh> Get(const Look& look, bool isDistant)
     {
         std::erase_if(meshes, [](const auto& entry) { return entry.second.expired(); });
-        auto mesh = meshes[look].lock();
+        auto& shared = meshes[{look, isDistant}];
+        auto mesh = shared.lock();
         if (!mesh)
-            meshes[look] = mesh = Mesh::Make(BuildPersonMesh(look));
+            shared = mesh = Mesh::Make(isDistant ? BuildDistantPersonMesh(look) : BuildPersonMesh(look));
         return mesh;
     }
 
 private:
-    std::map<Look, std::weak_ptr<const Mesh>> meshes;
+    std::map<std::pair<Look, bool>, std::weak_ptr<const Mesh>> meshes;
 };
 
 std::string_view GraphOf(PersonRole role)
@@ -74,7 +76,7 @@ Person& Person::AddTo(SceneObject& model, const Look& look, PersonRole role)
 void Person::Wear(const Look& value)
 {
     if (value != look)
-        mesh.reset();
+        mesh = nearMesh = distantMesh = nullptr;
     look = value;
 }
 
@@ -85,8 +87,11 @@ Bounds Person::WorldBounds() const
 
 void Person::Submit(DrawList& list)
 {
-    if (!mesh)
-        mesh = Runtime::Get<LookMeshes>().Get(look);
+    const bool isDistant = glm::distance(list.view.position, Object().Position()) > DistantFrom;
+    auto& form = isDistant ? distantMesh : nearMesh;
+    if (!form)
+        form = Runtime::Get<LookMeshes>().Get(look, isDistant);
+    mesh = form;
     MeshRenderer::Submit(list);
 }
 

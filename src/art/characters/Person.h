@@ -38,6 +38,7 @@ public:
 
 private:
     Look look;
+    std::shared_ptr<const Mesh> nearMesh, distantMesh;
 };
 
 } // namespace Reelmoor

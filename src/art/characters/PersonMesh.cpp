@@ -1,6 +1,7 @@
 #include "art/characters/PersonMesh.h"
 
 #include "art/characters/Wardrobe.h"
+#include "art/mesh/Coarsen.h"
 #include "art/mesh/ModelLibrary.h"
 #include "engine/animation/AnimationPlayback.h"
 
@@ -45,6 +46,17 @@ MeshData BuildPersonMesh(const Look& look, std::span<const AccessoryType> slots)
                 mesh.Append(BuildModel(piece.model, options).mesh);
     }
     BakeShading(mesh);
+    return mesh;
+}
+
+MeshData BuildDistantPersonMesh(const Look& look)
+{
+    using enum AccessoryType;
+    constexpr float smallestFeature = 0.1f;
+    MeshData mesh =
+        Coarsened(BuildPersonMesh(look, std::array{Skin, Hair, Hat, Bag, Shirt, Trousers}), smallestFeature);
+    // A face is all small features, and a blank one is noticed from far away.
+    mesh.Append(BuildPersonMesh(look, std::array{Face}));
     return mesh;
 }
 

@@ -14,6 +14,7 @@ namespace {
 using enum AccessoryType;
 
 constexpr int SpriteSize = 256;
+constexpr std::array HeadSlots{Skin, Hair, Hat, Face};
 const Vec3 FromTheFront{0.38f, 0.14f, 1}, FromBehind{0.8f, 0.25f, -1};
 
 MeshData Standing(const Look& look, std::span<const AccessoryType> slots = EnumValues<AccessoryType>)
@@ -51,9 +52,8 @@ Bitmap DrawFigure(const Look& look, int size)
 
 Bitmap DrawPortrait(const Look& look, int size)
 {
-    constexpr float distance = 4, fieldOfView = 18.5f;
-    const Vec3 face{0, 1.66f, 0};
-    const View view = View::Looking(face + Normalized(Vec3(0.25f, 0.04f, 1)) * distance, face, fieldOfView);
+    constexpr float headShare = 0.8f;
+    const View view = FrameMesh(Standing(look, HeadSlots), {0.25f, 0.04f, 1}, 1, headShare);
     return Snapshot(Standing(look), view, {.width = size, .height = size});
 }
 
@@ -67,8 +67,8 @@ Bitmap DrawAccessory(AccessoryType type, int id, int size)
     case Trousers: return Framed(Standing(look, std::array{type}), FromTheFront, size);
     default:
         // Hair is turned further, so that what hangs behind shows.
-        const Vec3 towardsViewer = type == Hair ? Vec3(0.9f, 0.14f, 1) : FromTheFront;
-        return Framed(Standing(look, std::array{Skin, Hair, Hat, Face}), towardsViewer, size);
+        const Vec3 towardsViewer = type == Hair ? Vec3(1, 0.14f, 0.45f) : FromTheFront;
+        return Framed(Standing(look, HeadSlots), towardsViewer, size);
     }
 }
 

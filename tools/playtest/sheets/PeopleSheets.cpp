@@ -61,15 +61,17 @@ void AddStrip(ContactSheet& sheet, const Strip& strip, const MeshData& person, i
     for (const auto parameter : strip.triggers)
         playback.SetTrigger(parameter);
 
+    const bool isPlayer = strip.graph == "person/player";
+    const Vec3 towardsViewer = isPlayer ? Vec3(1, 0.2f, 0.7f) : Vec3(0.2f, 0.1f, 1);
     constexpr float step = 0.005f;
     float time = 0;
     for (int frame = 0; frame < frames; ++frame) {
         for (; time < Lerp(strip.from, strip.to, float(frame) / float(frames - 1)); time += step)
             playback.Advance(step);
-        const bool holdsRod = strip.graph == "person/player" && playback.StateName("Rod") != "Away";
+        const bool holdsRod = isPlayer && playback.StateName("Rod") != "Away";
         const MeshData posed = Posed(person, playback);
         sheet.Add(fmt::format("{} {:.2f}", strip.name, time),
-                  Photograph(holdsRod ? WithRod(posed, playback) : posed, {1, 0.2f, 0.7f}, 240, 21));
+                  Photograph(holdsRod ? WithRod(posed, playback) : posed, towardsViewer, 240, 21));
     }
 }
 
