@@ -25,6 +25,7 @@ class RateUsPanel;
 class SelectAvatarPanel;
 class SettingPanel;
 class ShopOutfitPanel;
+class ShopPanel;
 class ShowFishPanel;
 class SideQuestInfoPanel;
 class SideQuestPanel;
@@ -82,6 +83,7 @@ public:
     Ref<UIDriveBoat> driveBoat;
     Ref<TriggerBoatPanel> triggerBoatPanel;
     Ref<ShopOutfitPanel> shopSkinPanel;
+    Ref<ShopPanel> wardrobePanel;
     Ref<SelectAvatarPanel> selectAvatarPanel;
 
     // Rewards
@@ -109,7 +111,8 @@ public:
 
     // The reward fly-ins: cups, gold, gems and the four kinds of item
     Ref<ParticleImage> particleImageCupAttactionn, particleImageDollaAttactionn, particleImageDiamonAttactionn;
-    Ref<ParticleImage> particleImageBoatAttactionn, particleImageRodAttactionn, particleImageOutfitAttactionn, particleImagePetAttaction;
+    Ref<ParticleImage> particleImageBoatAttactionn, particleImageRodAttactionn, particleImageOutfitAttactionn,
+        particleImagePetAttaction;
 
     Ref<FocusCamera> focusCamera;
 };

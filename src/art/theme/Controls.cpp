@@ -57,7 +57,7 @@ ButtonNode NodeBase::CloseButton(std::string name) const
         RoundButton(std::move(name), "icons/close", {}, Red).At(anchors::TopRight, {26, 30}, Vec2(TouchSize));
     button.Face().Fill(6);
     button.Picture().Fill({29, 25, 29, 33});
-    return button;
+    return button.Dismisses();
 }
 
 ButtonNode NodeBase::Tab(std::string name, std::string words, Sprite icon) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/theme/DismissMark.h"
 #include "art/theme/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -124,6 +125,9 @@ public:
 class ButtonNode : public ControlNode<ButtonNode, Reelmoor::Button> {
 public:
     using ControlNode::ControlNode;
+
+    // Marks it as its popup's plain way out, as every CloseButton is.
+    ButtonNode Dismisses() const { return Object().GetOrAdd<DismissMark>(), *this; }
 };
 
 class ToggleNode : public ControlNode<ToggleNode, Toggle> {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/singleton/Singleton.h"
+#include "engine/render/Sprite.h"
+
+namespace Reelmoor {
+
+class ParticleImage;
+
+// The rewards that fly to the HUD. `onComplete` is a pending grant: it runs exactly once, half a second after the
+// first particle lands or just before the game is left. It dies with its owner, so name one that outlasts the flight.
+// A burst starts in the middle of the screen; move the emitter right after the call to start it elsewhere.
+class ParticleImageController : public Singleton<ParticleImageController> {
+public:
+    void Init() override {}
+
+    void PlayCupAttraction(Action onComplete = {});
+    void PlayDollaAttraction(Action onComplete = {});
+    void PlayDiamonAttraction(Action onComplete = {});
+    void PlayBoatAttraction(Sprite sprite, Action onComplete = {});
+    void PlayRodAttraction(Sprite sprite, Action onComplete = {});
+    void PlayOutfitAttraction(Sprite sprite, Action onComplete = {});
+    void PlayPettAttraction(Sprite sprite, Action onComplete = {});
+
+    // Each is the UIManager's unless set.
+    Ref<ParticleImage> particleImageCupAttactionn, particleImageDollaAttaction, particleImageDiamonAttaction;
+    Ref<ParticleImage> particleImageBoatAttaction, particleImageRodAttaction, particleImageOutfitAttaction,
+        particleImagePetAttaction;
+
+private:
+    void OnEnable() override;
+    void Play(ParticleImage& emitter, Action onComplete);
+    void PlayItem(ParticleImage& emitter, Sprite sprite, Action onComplete);
+    void OnLanded(const ParticleImage& emitter);
+
+    struct Flight {
+        Ref<ParticleImage> emitter;
+        Action grant;
+    };
+    std::vector<Flight> flights; // oldest first
+};
+
+// Throws outside the game scene.
+inline ParticleImageController& FlyIns()
+{
+    return *ParticleImageController::Instance();
+}
+
+} // namespace Reelmoor

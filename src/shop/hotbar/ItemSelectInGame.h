@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/types/ItemTypes.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Reelmoor {
+
+class Image;
+class RectTransform;
+
+// One of the hotbar's six slots: from the left the rod, the boat and four fish from the bag.
+// A tap takes its item in hand, and a second tap puts it away.
+class ItemSelectInGame : public Component {
+public:
+    // Rebuilds every slot from the profile. Call it after changing the rod, the boat, the bag or the held fish.
+    static void UpdateSlots();
+    // These shift the fish slots along instead, until the next UpdateSlots.
+    static void OnNewFishCaught(FishType newFishType);
+    static void OnFishSelectedFromInventory(FishType newFishType);
+
+    void ToggleSelect();
+    void Deselect();
+    bool IsSelected() const { return isSelected; }
+
+    Ref<SceneObject> ItemSelect; // the highlight
+    Ref<Image> itemImage;
+    FishType currentFishType = FishType::Default;
+    FishingRodType currentRodType = FishingRodType::Rod_Normal;
+    BoatType currentBoatType = BoatType::Raft;
+    bool isFishingRodSlot = false, isBoatSlot = false;
+
+private:
+    void Awake() override;
+    void Start() override { StartRoutine(InitializeSlots()); }
+    void OnDestroy() override;
+    Routine InitializeSlots();
+
+    static std::vector<FishType> ShownFish();
+    static void ShowFish(const std::vector<FishType>& types);
+    static void UnmarkGear();
+    bool TakeInHand();
+    void Mark(bool selected);
+
+    static inline std::vector<Ref<ItemSelectInGame>> allItems;
+    bool isSelected = false;
+};
+
+} // namespace Reelmoor
