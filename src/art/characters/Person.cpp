@@ -53,12 +53,12 @@ Person& Person::AddTo(SceneObject& model, const Look& look, PersonRole role)
 {
     auto& animator = model.Add<Animator>(GraphOf(role));
     auto& person = model.Add<Person>();
-    auto& shadow = model.Add<BlobShadow>(ShadowRadius);
+    model.Add<BlobShadow>(ShadowRadius);
     person.look = look;
     person.animator = animator;
     person.pose = {animator, [&animator](std::span<Mat4> palette) { animator.FillPalette(palette); }};
     if (role != PersonRole::Player)
-        person.drawDistance = shadow.drawDistance = CrowdDrawDistance;
+        person.drawDistance = CrowdDrawDistance;
 
     if (role == PersonRole::Npc) {
         // They all wake together, and would otherwise breathe and blink in step.

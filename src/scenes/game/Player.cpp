@@ -8,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/InputController.h"
@@ -50,7 +49,8 @@ void AddModels(Player& player)
     constexpr float turnRate = 22;
     SceneObject& models = player.figure->AddChild("Models");
     models.Add<LaggingTurn>(turnRate);
-    const Person &boy = AddModel(models, "Boy", CharacterType::Default), &girl = AddModel(models, "Girl", CharacterType::GirlDefault);
+    const Person &boy = AddModel(models, "Boy", CharacterType::Default),
+                 &girl = AddModel(models, "Girl", CharacterType::GirlDefault);
 
     auto& animator = player.Object().Add<PlayerAnimator>();
     animator.player = player;
@@ -87,12 +87,12 @@ void AddPlayer(GameSceneParts& scene)
     auto& player = object.Add<Player>();
     player.playerConfig.speed = Tables().gameConfig.normalSpeed;
     player.figure = object.AddChild("Figure");
-    player.figure->Add<BlobShadow>();
     AddModels(player);
     player._fxswiming = AddPoint(object, "Ripples", axis::Up * (SeaLevel - SwimLevel));
     effects::AddTo(*player._fxswiming, effects::SwimRipples);
     player._fxswiming->SetActive(false);
-    player.splash = effects::AddTo(AddPoint(object, "Splash", axis::Up * (SeaLevel - SwimLevel)), effects::WaterSplash, false);
+    player.splash =
+        effects::AddTo(AddPoint(object, "Splash", axis::Up * (SeaLevel - SwimLevel)), effects::WaterSplash, false);
 
     player.firstChestPos = scene.world.firstChestPoint;
     player.pointLookAt = AddPoint(*player.figure, "PointLookAt", {0, 2.1f, 0});
