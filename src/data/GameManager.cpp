@@ -68,7 +68,12 @@ void GameManager::OnApplicationQuit()
 void GameManager::AdsRevPaidEventCallback(const AdsRevPaidEvent& e)
 {
     if (auto* service = Runtime::Find<IAdRevenueService>())
-        service->TrackAdRevenue({.adPlatform = mediationNetwork, .currency = revenueCurrency, .revenue = e.info.revenue, .adUnitId = e.adUnitId, .networkName = mediationNetwork, .placementId = std::string(EnumName(e.adsType))});
+        service->TrackAdRevenue({.adPlatform = mediationNetwork,
+                                 .currency = revenueCurrency,
+                                 .revenue = e.info.revenue,
+                                 .adUnitId = e.adUnitId,
+                                 .networkName = mediationNetwork,
+                                 .placementId = std::string(EnumName(e.adsType))});
     SendImpressionRecord(e);
 }
 
@@ -76,7 +81,13 @@ void GameManager::SendImpressionRecord(const AdsRevPaidEvent& e)
 {
     constexpr double impressionsInEcpm = 1000;
     if (auto* service = Runtime::Find<IAttributionService>())
-        service->TrackAdImpression({.adPlatform = mediationNetwork, .mediationPlatform = mediationNetwork, .adId = e.adUnitId, .adType = int(e.adsType), .ecpm = e.info.revenue * impressionsInEcpm, .currency = revenueCurrency, .rendered = true});
+        service->TrackAdImpression({.adPlatform = mediationNetwork,
+                                    .mediationPlatform = mediationNetwork,
+                                    .adId = e.adUnitId,
+                                    .adType = int(e.adsType),
+                                    .ecpm = e.info.revenue * impressionsInEcpm,
+                                    .currency = revenueCurrency,
+                                    .rendered = true});
 }
 
 } // namespace Reelmoor

@@ -147,9 +147,10 @@ TEST_F(FSMTest, AnEventFromAnEnterActionCutsItsStateShort)
     EXPECT_EQ(machine.GetCurrentState(), 2);
     EXPECT_EQ(machine.GetPreviousState(), 1);
     high.AddAction(low.GetActions()[0]);
-    EXPECT_THAT(logLines, ElementsAre("The FSM already contains: 1", "state 1 already contains transition for 7",
-                                      "The current state has no transition for event 7", "entered 1", "entered 2",
-                                      "The current state has no transition for event 8", "This state doesn't own Announce"));
+    EXPECT_THAT(logLines,
+                ElementsAre("The FSM already contains: 1", "state 1 already contains transition for 7",
+                            "The current state has no transition for event 7", "entered 1", "entered 2",
+                            "The current state has no transition for event 8", "This state doesn't own Announce"));
 }
 
 } // namespace

@@ -32,8 +32,9 @@ Bytes FromHex(std::string_view hex)
 
 TEST_F(UtilsTest, DurationsShowTheirTwoLargestUnits)
 {
-    const std::pair<int, const char*> cases[] = {{-5, "0s"},      {45, "45s"},   {125, "2m 5s"},   {120, "2m "},     {3725, "1h:2m"},
-                                                 {3605, "1h:5s"}, {3600, "1h:"}, {90061, "1d:1h"}, {86461, "1d:1m"}, {86400, "1d:"}};
+    const std::pair<int, const char*> cases[] = {{-5, "0s"},       {45, "45s"},     {125, "2m 5s"}, {120, "2m "},
+                                                 {3725, "1h:2m"},  {3605, "1h:5s"}, {3600, "1h:"},  {90061, "1d:1h"},
+                                                 {86461, "1d:1m"}, {86400, "1d:"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeUtils::FormatTime(seconds), text);
 }
@@ -43,10 +44,12 @@ TEST_F(UtilsTest, WeekDaysAndTheServerClock)
     using namespace std::chrono;
     using namespace TimeUtils;
     const LocalTime sunday = *ParseDateTime("2026-03-15T14:30:00");
-    const std::pair<LocalTime, const char*> cases[] = {
-        {NextDayOfWeek(sunday, Sunday), "2026-03-22T14:30:00"},  {NextDayOfWeek(sunday, Monday), "2026-03-16T14:30:00"},
-        {GetThisWeekDay(sunday, Monday), "2026-03-09T14:30:00"}, {GetThisWeekDay(sunday, Sunday), "2026-03-08T14:30:00"},
-        {GetNextWeekDay(sunday, Friday), "2026-03-20T14:30:00"}, {StartOfWeek(sunday, Monday), "2026-03-09T00:00:00"}};
+    const std::pair<LocalTime, const char*> cases[] = {{NextDayOfWeek(sunday, Sunday), "2026-03-22T14:30:00"},
+                                                       {NextDayOfWeek(sunday, Monday), "2026-03-16T14:30:00"},
+                                                       {GetThisWeekDay(sunday, Monday), "2026-03-09T14:30:00"},
+                                                       {GetThisWeekDay(sunday, Sunday), "2026-03-08T14:30:00"},
+                                                       {GetNextWeekDay(sunday, Friday), "2026-03-20T14:30:00"},
+                                                       {StartOfWeek(sunday, Monday), "2026-03-09T00:00:00"}};
     for (const auto& [time, text] : cases)
         EXPECT_EQ(FormatDateTime(time), text);
     EXPECT_EQ(GetDayOfWeekName(7), "");
@@ -62,9 +65,16 @@ TEST_F(UtilsTest, BigNumbersAreGroupedOrCutToAUnit)
 {
     using enum NumberLengthType;
     const std::tuple<BigInteger, NumberLengthType, const char*> cases[] = {
-        {999, Short, "999"},         {1000, Short, "1 K"},        {1239, Short, "1.23 K"},       {123456, Short, "123.45 K"},
-        {999999, Medium, "999,999"}, {1234567, Medium, "1.23 M"}, {-123456, Medium, "-123,456"}, {1050, Short, "1.05 K"},
-        {1234567890123456, VeryLong, "1.23 AA"}, {MathUtils::PowBigInt(10, 93), Long, "1 AAA"}};
+        {999, Short, "999"},
+        {1000, Short, "1 K"},
+        {1239, Short, "1.23 K"},
+        {123456, Short, "123.45 K"},
+        {999999, Medium, "999,999"},
+        {1234567, Medium, "1.23 M"},
+        {-123456, Medium, "-123,456"},
+        {1050, Short, "1.05 K"},
+        {1234567890123456, VeryLong, "1.23 AA"},
+        {MathUtils::PowBigInt(10, 93), Long, "1 AAA"}};
     for (const auto& [number, length, text] : cases)
         EXPECT_EQ(NumberConverter::ToStringN0(number, length), text);
 }
@@ -102,7 +112,8 @@ TEST_F(UtilsTest, EncryptionMatchesTheNistVectorAndRefusesBadInput)
     const Bytes plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
     const Bytes cipher = EncryptString(std::string(plain.begin(), plain.end()), key, iv);
     ASSERT_EQ(cipher.size(), 48u);
-    EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 32), FromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"));
+    EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 32),
+              FromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"));
 
     EXPECT_THROW(DecryptBytes(cipher, Bytes(32), iv), std::runtime_error);
     EXPECT_THROW(DecryptBytes(Bytes(cipher.begin(), cipher.end() - 1), key, iv), std::runtime_error);
@@ -118,8 +129,10 @@ TEST_F(UtilsTest, EncryptionMatchesTheNistVectorAndRefusesBadInput)
 
 TEST_F(UtilsTest, ATabletIsBothSquareAndLarge)
 {
-    const std::tuple<int, int, float, DeviceType> cases[] = {{2400, 1080, 100, DeviceType::Phone}, {2048, 1536, 264, DeviceType::Tablet},
-                                                             {2048, 1536, 500, DeviceType::Phone}, {1024, 768, 0, DeviceType::Tablet}};
+    const std::tuple<int, int, float, DeviceType> cases[] = {{2400, 1080, 100, DeviceType::Phone},
+                                                             {2048, 1536, 264, DeviceType::Tablet},
+                                                             {2048, 1536, 500, DeviceType::Phone},
+                                                             {1024, 768, 0, DeviceType::Tablet}};
     for (const auto& [width, height, dpi, type] : cases) {
         Screen::SetSize(width, height);
         Screen::SetDpi(dpi);

@@ -9,7 +9,9 @@ namespace Reelmoor {
 // Counts down once a second, at most once an update. On resuming it silently catches up with the calendar.
 class CountDownProcess : public Process {
 public:
-    explicit CountDownProcess(int startNumber = 0, int endNumber = 0) : startNumber(startNumber), endNumber(endNumber) {}
+    explicit CountDownProcess(int startNumber = 0, int endNumber = 0) : startNumber(startNumber), endNumber(endNumber)
+    {
+    }
 
     void SetInfo(int start, int end);
     int Current() const { return current; }

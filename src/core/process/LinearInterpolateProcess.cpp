@@ -43,7 +43,8 @@ void TransformMoveXProcess::TimedUpdate()
         transform->SetPosition(curPos);
 }
 
-void TranformInterpolateProcess::SetInfo(SceneObject& transform, Vec3 startPosition, Vec3 endPosition, float unitsPerSecond)
+void TranformInterpolateProcess::SetInfo(SceneObject& transform, Vec3 startPosition, Vec3 endPosition,
+                                         float unitsPerSecond)
 {
     movetransform = transform;
     startPos = startPosition;

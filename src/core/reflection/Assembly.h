@@ -39,11 +39,13 @@ struct TypeInfo {
     std::string QualifiedName() const { return FullName() + ", " + assemblyName; }
 
     template <class T, class Value>
-    TypeInfo& Field(std::string fieldName, Value T::*field)
+    TypeInfo& Field(std::string fieldName, Value T::* field)
     {
         members[{MemberKind::Field, std::move(fieldName)}] = {
             [field](Referable& object) { return std::any(dynamic_cast<T&>(object).*field); },
-            [field](Referable& object, const std::any& value) { dynamic_cast<T&>(object).*field = std::any_cast<Value>(value); }};
+            [field](Referable& object, const std::any& value) {
+                dynamic_cast<T&>(object).*field = std::any_cast<Value>(value);
+            }};
         return *this;
     }
 
@@ -52,7 +54,9 @@ struct TypeInfo {
     {
         members[{MemberKind::Property, std::move(propertyName)}] = {
             [get](Referable& object) { return std::any((dynamic_cast<T&>(object).*get)()); },
-            [set](Referable& object, const std::any& value) { (dynamic_cast<T&>(object).*set)(std::any_cast<Argument>(value)); }};
+            [set](Referable& object, const std::any& value) {
+                (dynamic_cast<T&>(object).*set)(std::any_cast<Argument>(value));
+            }};
         return *this;
     }
 

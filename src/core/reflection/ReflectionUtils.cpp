@@ -93,8 +93,8 @@ void ReflectionUtils::PrintManifestResources()
         Log::Info("{}", asset);
 }
 
-Referable* ReflectionUtils::GetSingletonInstance(const TypeInfo* type, const std::string& singletonName, bool singletonIsProperty,
-                                                 BindingFlags flags)
+Referable* ReflectionUtils::GetSingletonInstance(const TypeInfo* type, const std::string& singletonName,
+                                                 bool singletonIsProperty, BindingFlags flags)
 {
     const TypeInfo::Key key{singletonIsProperty ? MemberKind::Property : MemberKind::Field, singletonName};
     if (!type || !type->accessors.contains(key))
@@ -104,27 +104,34 @@ Referable* ReflectionUtils::GetSingletonInstance(const TypeInfo* type, const std
 }
 
 std::any ReflectionUtils::GetSingletonProperty(const TypeInfo* type, const std::string& singletonName,
-                                               const std::string& propertyName, bool singletonIsProperty, BindingFlags flags)
+                                               const std::string& propertyName, bool singletonIsProperty,
+                                               BindingFlags flags)
 {
-    return ReadMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags), {MemberKind::Property, propertyName});
+    return ReadMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags),
+                      {MemberKind::Property, propertyName});
 }
 
-std::any ReflectionUtils::GetSingletonField(const TypeInfo* type, const std::string& singletonName, const std::string& fieldName,
-                                            bool singletonIsProperty, BindingFlags flags)
+std::any ReflectionUtils::GetSingletonField(const TypeInfo* type, const std::string& singletonName,
+                                            const std::string& fieldName, bool singletonIsProperty, BindingFlags flags)
 {
-    return ReadMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags), {MemberKind::Field, fieldName});
+    return ReadMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags),
+                      {MemberKind::Field, fieldName});
 }
 
-bool ReflectionUtils::SetSingletonProperty(const TypeInfo* type, const std::string& singletonName, const std::string& propertyName,
-                                           const std::any& value, bool singletonIsProperty, BindingFlags flags)
+bool ReflectionUtils::SetSingletonProperty(const TypeInfo* type, const std::string& singletonName,
+                                           const std::string& propertyName, const std::any& value,
+                                           bool singletonIsProperty, BindingFlags flags)
 {
-    return WriteMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags), {MemberKind::Property, propertyName}, value);
+    return WriteMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags),
+                       {MemberKind::Property, propertyName}, value);
 }
 
-bool ReflectionUtils::SetSingletonField(const TypeInfo* type, const std::string& singletonName, const std::string& fieldName,
-                                        const std::any& value, bool singletonIsProperty, BindingFlags flags)
+bool ReflectionUtils::SetSingletonField(const TypeInfo* type, const std::string& singletonName,
+                                        const std::string& fieldName, const std::any& value, bool singletonIsProperty,
+                                        BindingFlags flags)
 {
-    return WriteMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags), {MemberKind::Field, fieldName}, value);
+    return WriteMember(type, GetSingletonInstance(type, singletonName, singletonIsProperty, flags),
+                       {MemberKind::Field, fieldName}, value);
 }
 
 } // namespace Reelmoor

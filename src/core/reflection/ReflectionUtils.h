@@ -26,16 +26,19 @@ public:
     // Logs the name of every file that ships with the program.
     static void PrintManifestResources();
 
-    static Referable* GetSingletonInstance(const TypeInfo* type, const std::string& singletonName, bool singletonIsProperty,
-                                           BindingFlags flags = {});
+    static Referable* GetSingletonInstance(const TypeInfo* type, const std::string& singletonName,
+                                           bool singletonIsProperty, BindingFlags flags = {});
 
     // These give an empty value, or false, when the singleton or the member is missing.
-    static std::any GetSingletonProperty(const TypeInfo* type, const std::string& singletonName, const std::string& propertyName,
-                                         bool singletonIsProperty = true, BindingFlags flags = {});
-    static std::any GetSingletonField(const TypeInfo* type, const std::string& singletonName, const std::string& fieldName,
-                                      bool singletonIsProperty = true, BindingFlags flags = {});
-    static bool SetSingletonProperty(const TypeInfo* type, const std::string& singletonName, const std::string& propertyName,
-                                     const std::any& value, bool singletonIsProperty = true, BindingFlags flags = {});
+    static std::any GetSingletonProperty(const TypeInfo* type, const std::string& singletonName,
+                                         const std::string& propertyName, bool singletonIsProperty = true,
+                                         BindingFlags flags = {});
+    static std::any GetSingletonField(const TypeInfo* type, const std::string& singletonName,
+                                      const std::string& fieldName, bool singletonIsProperty = true,
+                                      BindingFlags flags = {});
+    static bool SetSingletonProperty(const TypeInfo* type, const std::string& singletonName,
+                                     const std::string& propertyName, const std::any& value,
+                                     bool singletonIsProperty = true, BindingFlags flags = {});
     static bool SetSingletonField(const TypeInfo* type, const std::string& singletonName, const std::string& fieldName,
                                   const std::any& value, bool singletonIsProperty = true, BindingFlags flags = {});
 

@@ -34,7 +34,8 @@ Bytes RunCipher(Direction direction, const Bytes& input, const Bytes& key, const
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes output(input.size() + blockBytes);
     int body = 0, tail = 0;
-    if (!cipher || !EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), vector.data(), int(direction)) ||
+    if (!cipher ||
+        !EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), vector.data(), int(direction)) ||
         !EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), int(input.size())) ||
         !EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail))
         throw std::runtime_error("the cipher failed: a wrong key or damaged bytes");

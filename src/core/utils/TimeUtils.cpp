@@ -49,7 +49,8 @@ LocalTime ConvertToDateTimeLong(std::int64_t timeSecond)
 
 void Setup(int currentTimeServer)
 {
-    Runtime::Get<ServerClock>().deltaSecondsWithServer = seconds(currentTimeServer - ConvertToTimeInSecondLong(Time::LocalNow()));
+    Runtime::Get<ServerClock>().deltaSecondsWithServer =
+        seconds(currentTimeServer - ConvertToTimeInSecondLong(Time::LocalNow()));
 }
 
 int GetCurrentTimeInSecond()

@@ -33,7 +33,8 @@ void FocusCamera::SetFocus(bool skipRotation)
     Object().SetRotation(start.Rotation());
     tweenerMove = tween::Move(this, Object(), target->Position(), flightSeconds);
     if (!skipRotation)
-        tweeneRotation = tween::Rotate(this, Object(), LookRotation(lockAt->Position() - target->Position()), flightSeconds);
+        tweeneRotation =
+            tween::Rotate(this, Object(), LookRotation(lockAt->Position() - target->Position()), flightSeconds);
 
     ThePlayer().isCannotMove = true;
     ThePlayer().UseJoystick(false);

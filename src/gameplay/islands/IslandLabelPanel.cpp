@@ -15,8 +15,8 @@ void IslandLabelPanel::SetInfo(int id, const SceneObject* target, const SceneObj
     SetTargetBase(target, island, camera, *info.distanceTxt, *info.islandRect);
 }
 
-void IslandLabelPanel::SetTargetBase(const SceneObject* target, const SceneObject& island, const Camera& camera, Label& text,
-                                     RectTransform& rect)
+void IslandLabelPanel::SetTargetBase(const SceneObject* target, const SceneObject& island, const Camera& camera,
+                                     Label& text, RectTransform& rect)
 {
     // The sea is made to sound wider than it is.
     constexpr long exaggeration = 3, nearDistance = 200;

@@ -12,7 +12,8 @@ void BuildIslandLabelLayout(IslandLabelPanel& panel)
     panel.UiElement().startHidden = false;
     panel.UiElement().layer = panel_layers::Hud - 1;
     for (const MapType island : {MapType::HomePort, MapType::SnowPeak, MapType::VolcanoIsland, MapType::CoconutIsle}) {
-        auto label = Node(panel).Group().At(anchors::Center, {}, {320, 150}).Named(fmt::format("{}Label", island)).Hidden();
+        auto label =
+            Node(panel).Group().At(anchors::Center, {}, {320, 150}).Named(fmt::format("{}Label", island)).Hidden();
         label.Label(DisplayName(island), text::Value).At(anchors::Top, {}, {320, 48});
         auto distance = label.Label("", text::Caption).At(anchors::Top, {0, -46}, {320, 40}).Tint(Gold);
         label.Image("icons/pin").At(anchors::Bottom, {}, {60, 60});

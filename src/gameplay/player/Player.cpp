@@ -71,9 +71,7 @@ void Player::ResetFishCalt()
     _playerIdleType = PlayerIdleType::Normal;
 }
 
-void Player::DestroyFishCalf()
-{
-}
+void Player::DestroyFishCalf() {}
 
 void Player::OnValidate()
 {
@@ -123,7 +121,8 @@ void Player::FallInWater()
 void Player::LeaveWater()
 {
     const GameConfig& config = Tables().gameConfig;
-    playerConfig.speed = _isOnBoat && GetInBoat() ? config.boatSpeedDict.at(_boatController->_boatType) : config.normalSpeed;
+    playerConfig.speed =
+        _isOnBoat && GetInBoat() ? config.boatSpeedDict.at(_boatController->_boatType) : config.normalSpeed;
     isSwimingIdle = isSwiming = false;
 }
 
@@ -174,12 +173,8 @@ void Player::OnSelectFish(const SelectFishEvent& event)
     tween::Delay(this, handOverSeconds, [this] { TakeFishInHand(); });
 }
 
-void Player::TakeFishInHand()
-{
-}
+void Player::TakeFishInHand() {}
 
-void Player::OnAutoFishing(const AutoFishingEvent&)
-{
-}
+void Player::OnAutoFishing(const AutoFishingEvent&) {}
 
 } // namespace Reelmoor

@@ -30,9 +30,9 @@ struct PlayerConfig {
     float speed = 0;        // metres a second; water and boats replace it
     float jumpForce = 1.9f; // the height of a jump
     float climbSpeed = 4;
-    float stepHeight = 0.75f; // the tallest step that is not a wall
-    float stepSmooth = 0.03f; // the lift a frame on stairs
-    float gravity = -24;      // of the whole physics world
+    float stepHeight = 0.75f;     // the tallest step that is not a wall
+    float stepSmooth = 0.03f;     // the lift a frame on stairs
+    float gravity = -24;          // of the whole physics world
     float luck = 0, strength = 0; // of the rod in hand
 };
 
@@ -129,7 +129,6 @@ private:
     Routine IeSetPositionFish();
     void OnAutoFishing(const AutoFishingEvent& event);
     Routine AutoFishing();
-
 };
 
 } // namespace Reelmoor

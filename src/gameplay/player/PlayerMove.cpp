@@ -67,7 +67,8 @@ void PlayerMove::ProbeGround()
 {
     if (!isCheckGround)
         return;
-    player->isGrounded = physics::CheckSphere(Object().Position() + axis::Up * (col->radius / 2), col->radius / 1.5f, groundLayer);
+    player->isGrounded =
+        physics::CheckSphere(Object().Position() + axis::Up * (col->radius / 2), col->radius / 1.5f, groundLayer);
     if (player->isGrounded)
         Land();
 }
@@ -117,7 +118,8 @@ bool PlayerMove::ClimbStep()
 {
     constexpr float reach = 2, ankle = 0.05f;
     const auto meetsStairAt = [this](float height) {
-        return physics::Raycast(Object().Position() + axis::Up * height, Object().Forward(), reach, stairLayer).has_value();
+        return physics::Raycast(Object().Position() + axis::Up * height, Object().Forward(), reach, stairLayer)
+            .has_value();
     };
     const bool isWall = meetsStairAt(ankle + player->playerConfig.stepHeight);
     if (!isWall && meetsStairAt(ankle))
