@@ -7,7 +7,7 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float shelfWidth = 22; // from the waterline out to the sea floor
+constexpr float shelfWidth = 19; // from the waterline out to the sea floor
 constexpr float beachWidth = 16; // from the waterline up to the land
 constexpr float rollHeight = 0.4f, rollLength = 13;
 

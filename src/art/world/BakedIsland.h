@@ -1,17 +1,11 @@
 #pragma once
 
-#include "art/world/IslandLayout.h"
+#include "art/world/SceneryChunks.h"
 #include "engine/render/Sea.h"
 
 namespace Reelmoor {
 
 class CollisionMesh;
-
-// A square of the island, merged so that it is culled and drawn as one.
-struct SceneryChunk {
-    std::shared_ptr<const Mesh> mesh;
-    Sight sight = Sight::island;
-};
 
 // All that takes time to make of an island. It touches no scene, so it is made off the main thread.
 struct BakedIsland {

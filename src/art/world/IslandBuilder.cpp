@@ -8,6 +8,7 @@
 #include "data/SceneContract.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -120,8 +121,11 @@ void AddBotAndPetPlaces(IslandPlaces& places, SceneObject& parent, const BakedIs
 
 void AddScenery(SceneObject& parent, const BakedIsland& island)
 {
-    for (const SceneryChunk& chunk : island.chunks)
-        ShowMesh(parent.AddChild("Chunk"), chunk.mesh, chunk.sight);
+    for (const SceneryChunk& chunk : island.chunks) {
+        auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(chunk.mesh);
+        renderer.minDrawDistance = chunk.nearest;
+        renderer.drawDistance = chunk.farthest;
+    }
     for (const Prop& prop : island.layout.props) {
         for (const RotorPlan& rotor : prop.kind->rotors) {
             SceneObject& object = AddAt(parent, "Rotor", prop.pose * Pose{rotor.pivot * prop.scale});

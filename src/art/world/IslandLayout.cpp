@@ -8,7 +8,7 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float facetSide = 3.3f;
+constexpr float facetSide = 3.7f;
 constexpr float stationPad = 3;
 
 // {"at": [x, z]}, on the ground unless it has a "y"; turned by "yaw" or towards "facing": [x, z].
@@ -164,7 +164,7 @@ IslandLayout ReadIslandLayout(const JsonNode& file, MapType island, const Scener
                         .island = island,
                         .origin = {Raised(file["origin"].AsVec2(), 0), file["yaw"].AsFloat(0)},
                         .area = ReadVolume(file["area"]),
-                        .weather = file["weather"].AsString(""),
+                        .weather = file.Has("weather") ? ReadEffectName(file["weather"]) : "",
                         .landform = landform,
                         .terrain = Terrain(landform, facetSide),
                         .paint = TerrainPaint(file["terrain"]["paint"])};

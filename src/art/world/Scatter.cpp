@@ -10,6 +10,7 @@ namespace {
 
 constexpr int throwsEach = 60;
 constexpr float walkableSlope = 22;
+constexpr float shoreCast = 30; // how much open water a fishing spot is given
 
 Generator GeneratorFor(const JsonNode& rule)
 {
@@ -50,6 +51,14 @@ bool IsAttractionNear(const IslandLayout& layout, Vec2 point, float distance)
                                [&](const Site* site) { return IsNear(site->pose, point, distance); });
 }
 
+bool IsInLineOfCast(const IslandLayout& layout, Vec2 point, float radius)
+{
+    return std::ranges::any_of(layout.fishingSpots, [&](const Site& spot) {
+        const Vec2 offset = point - Plan(spot.pose.position), forward = Plan(spot.pose.Forward());
+        return glm::distance(offset, forward * std::clamp(glm::dot(offset, forward), 0.f, shoreCast)) < radius;
+    });
+}
+
 bool HasRoom(const IslandLayout& layout, Vec2 point, const SceneryKind& kind, float scale)
 {
     constexpr float aroundPeople = 3.5f;
@@ -59,8 +68,10 @@ bool HasRoom(const IslandLayout& layout, Vec2 point, const SceneryKind& kind, fl
     });
     if (isCrowded || layout.IsBuiltOn(point, radius))
         return false;
-    return kind.solids.empty() || !(IsAttractionNear(layout, point, radius + aroundPeople) ||
-                                    IsAnyNear(layout.fishingSpots, point, radius + aroundPeople * 2));
+    if (kind.solids.empty())
+        return !IsAttractionNear(layout, point, radius + aroundPeople / 2);
+    return !IsAttractionNear(layout, point, radius + aroundPeople) &&
+           !IsInLineOfCast(layout, point, radius + aroundPeople);
 }
 
 } // namespace
@@ -106,7 +117,7 @@ void scatter::Props(IslandLayout& layout, const JsonNode& rule, const SceneryCat
 
 void scatter::ShoreSpots(IslandLayout& layout, const JsonNode& rule)
 {
-    constexpr float dryFeet = 0.22f, spacing = 7, longestCast = 30;
+    constexpr float dryFeet = 0.22f, spacing = 7;
     rule.AllowOnly({"count", "at", "along", "inside", "radius"});
     const Area area(rule);
     std::vector<Vec2> shore = layout.terrain.Contour(SeaLevel + dryFeet);
@@ -121,7 +132,7 @@ void scatter::ShoreSpots(IslandLayout& layout, const JsonNode& rule)
             continue;
         const Pose pose{Raised(point, layout.terrain.HeightAt(point)), YawOf(layout.terrain.Downhill(point))};
         if (IsAnyNear(layout.fishingSpots, point, spacing) || IsAttractionNear(layout, point, spacing) ||
-            layout.IsBuiltOn(point, 2) || !FacesOpenWater(layout, pose, longestCast))
+            layout.IsBuiltOn(point, 2) || !FacesOpenWater(layout, pose, shoreCast))
             continue;
         layout.fishingSpots.push_back({"FishingPoint", pose, rule});
         --wanted;

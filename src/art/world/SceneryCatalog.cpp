@@ -1,11 +1,13 @@
 #include "art/world/SceneryCatalog.h"
 
 #include "art/mesh/ModelLibrary.h"
-#include "art/world/Silhouette.h"
+#include "art/world/Simplify.h"
 #include "engine/storage/Assets.h"
 
 namespace Reelmoor {
 namespace {
+
+constexpr float middleTrimming = 0.06f, farTrimming = 0.3f; // square metres
 
 DoorPlan ReadDoor(const JsonNode& node)
 {
@@ -18,10 +20,7 @@ DoorPlan ReadDoor(const JsonNode& node)
 EffectPlan ReadEffect(const JsonNode& node)
 {
     node.AllowOnly({"recipe", "at", "sight"});
-    const std::string recipe = node["recipe"].AsString();
-    if (!Assets::Exists(fmt::format("effects/{}.json", recipe)))
-        node["recipe"].Fail("is not an effect");
-    return {recipe, node["at"].AsVec3(), node["sight"].AsEnum(Sight::close)};
+    return {ReadEffectName(node["recipe"]), node["at"].AsVec3(), node["sight"].AsEnum(Sight::close)};
 }
 
 SceneryKind ReadKind(const JsonNode& node)
@@ -44,9 +43,17 @@ SceneryKind Modelled(SceneryKind kind, const std::string& name, const JsonNode& 
 {
     const Model& model = SceneryModel(name, node);
     kind.name = name;
-    kind.mesh = model.mesh;
-    if (kind.sight == Sight::horizon)
-        kind.distantMesh = Silhouette(model.mesh);
+    kind.details[0] = model.mesh;
+    if (kind.sight != Sight::close)
+        kind.details[1] = WithoutTrimmings(model.mesh, middleTrimming);
+    // What is planted by the dozen has a model for afar, such as OakFar.
+    if (const std::string far = fmt::format("scenery/{}Far", name); ModelLibrary::Exists(far)) {
+        kind.details[2] = kind.silhouette = ModelLibrary::Get(far).mesh;
+    } else {
+        kind.details[2] = WithoutTrimmings(kind.details[1], farTrimming);
+        if (kind.sight == Sight::horizon)
+            kind.silhouette = Silhouette(model.mesh);
+    }
     for (const auto& piece : model.pieces)
         kind.rotors.push_back({piece.pivot, Mesh::Make(piece.mesh), node["spin"].AsFloat()});
     return kind;
@@ -70,6 +77,13 @@ const SceneryKind& SceneryCatalog::Find(const JsonNode& name) const
     if (kind == kinds.end())
         name.Fail(fmt::format("\"{}\" is not in world/scenery.json", name.AsString()));
     return kind->second;
+}
+
+std::string ReadEffectName(const JsonNode& name)
+{
+    if (!Assets::Exists(fmt::format("effects/{}.json", name.AsString())))
+        name.Fail("is not an effect");
+    return name.AsString();
 }
 
 const Model& SceneryModel(const std::string& name, const JsonNode& entry)

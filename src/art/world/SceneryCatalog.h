@@ -3,6 +3,7 @@
 #include "art/world/Solid.h"
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -17,6 +18,8 @@ enum class Sight {
     horizon, // from the other islands too, simplified
 };
 BOOST_DESCRIBE_ENUM(Sight, close, island, horizon)
+
+inline constexpr std::size_t DetailCount = 3;
 
 struct DoorPlan {
     Pose hinge;
@@ -39,8 +42,8 @@ struct EffectPlan {
 
 struct SceneryKind {
     std::string name;
-    MeshData mesh;
-    MeshData distantMesh;
+    std::array<MeshData, DetailCount> details; // the whole model, then ever less of it
+    MeshData silhouette;                       // in the island's distant form
     Sight sight = Sight::island;
     float radius = 0; // the room it takes among scattered things
     float pad = 0;    // the radius of level ground it needs
@@ -63,6 +66,9 @@ public:
 private:
     std::map<std::string, SceneryKind> kinds;
 };
+
+// Fails on `name` when assets/effects has no such recipe.
+std::string ReadEffectName(const JsonNode& name);
 
 // The model of models/scenery that an entry stands for. Fails on the entry when there is none.
 const Model& SceneryModel(const std::string& name, const JsonNode& entry);

@@ -26,11 +26,12 @@ public:
         root.SetActive(true);
     }
 
-    void Visit(const IslandPlaces& island)
+    // Null leaves every island in its distant form.
+    void Visit(const IslandPlaces* island)
     {
         for (const IslandPlaces& other : places.islands) {
-            other.root->SetActive(&other == &island);
-            other.inhabitants->SetActive(&other == &island);
+            other.root->SetActive(&other == island);
+            other.inhabitants->SetActive(&other == island);
         }
     }
 
@@ -59,14 +60,14 @@ void DrawIsland(Tour& tour, const IslandPlaces& island, const std::filesystem::p
 {
     ContactSheet sheet(EnumName(island.island), 3);
     const SceneObject& root = *island.root;
+    tour.Visit(nullptr);
     tour.Shoot(sheet, "from afar", root, {40, 9, 230}, {0, 12, 0});
-    tour.Visit(island);
+    tour.Visit(&island);
     tour.Shoot(sheet, "from the sea", root, {26, 11, 122}, {0, 10, 0});
     tour.Shoot(sheet, "from above", root, {0, 170, -40}, {0, 0, -4});
     tour.Shoot(sheet, "from the pier", *island.pier, {1, 4, -8}, {0, 3, -40});
-    tour.Shoot(sheet, "the traders", *island.pier->Parent(),
-               root.InverseTransformPoint(island.fishBuyer.object->Position()) + Vec3(9, 4.5f, -14),
-               root.InverseTransformPoint(island.pier->Position()));
+    tour.Shoot(sheet, "the square", *island.pier, {-7, 5, -60}, {0, 1, -30});
+    tour.Shoot(sheet, "selling", *island.fishBuyer.cameraPoint, {}, axis::Forward);
     for (const Place& place : island.destinations)
         tour.Shoot(sheet, place.object->Name(), *place.object, {3, 6, 11}, {0, 2, 0});
     for (const Place& giver : island.questGivers)
@@ -78,7 +79,7 @@ void DrawHouse(Tour& tour, const std::filesystem::path& folder)
 {
     const HousePlaces& house = tour.places.house;
     ContactSheet sheet("Home", 3);
-    tour.Visit(tour.places.Island(MapType::HomePort));
+    tour.Visit(&tour.places.Island(MapType::HomePort));
     tour.Shoot(sheet, "the start", *tour.places.spawnPoint, {0, 4, -5.5f}, {0, 2, 2});
     tour.Shoot(sheet, "furnished", *house.object, {0, 20, 11}, {0, 0, 0});
     tour.Shoot(sheet, "the back rooms", *house.object, {0, 4, 5}, {0, 1, -5});
@@ -95,8 +96,8 @@ void DrawHouse(Tour& tour, const std::filesystem::path& folder)
 void DrawIslandSheets(const std::filesystem::path& folder)
 {
     Tour tour;
-    for (auto island = tour.places.islands.rbegin(); island != tour.places.islands.rend(); ++island)
-        DrawIsland(tour, *island, folder);
+    for (const IslandPlaces& island : tour.places.islands)
+        DrawIsland(tour, island, folder);
     DrawHouse(tour, folder);
 }
 

@@ -1,7 +1,8 @@
-#include "art/world/Silhouette.h"
+#include "art/world/Simplify.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace Reelmoor {
 namespace {
@@ -22,20 +23,27 @@ Bounds SectionAt(const MeshData& mesh, float height)
     return section.IsEmpty() ? Bounds::Around({0, height, 0}, Vec3(0)) : section;
 }
 
-// The mean colour, by area, of what lies between two heights.
+// The colour that covers most of what lies between two heights. A mean would turn stripes to mud.
 Color ColorBetween(const MeshData& mesh, float bottom, float top)
 {
-    Color sum = colors::Clear;
+    constexpr float levels = 3;
+    std::map<std::array<int, 3>, Color> sums; // of like colours, weighted by area
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const Vertex& first = mesh.vertices[mesh.indices[i]];
         const Vec3 a = first.position, b = mesh.vertices[mesh.indices[i + 1]].position,
                    c = mesh.vertices[mesh.indices[i + 2]].position;
         const auto [low, high] = std::minmax({a.y, b.y, c.y});
         const float share = (std::min(high, top) - std::max(low, bottom)) / (high - low + 1e-3f);
-        if (share > 0)
-            sum = sum + first.color.WithAlpha(1) * (share * glm::length(glm::cross(b - a, c - a)));
+        if (share <= 0)
+            continue;
+        const Color color = first.color.WithAlpha(1), level = color.Shaded(levels);
+        Color& sum = sums.try_emplace({int(level.r), int(level.g), int(level.b)}, colors::Clear).first->second;
+        sum = sum + color * (share * glm::length(glm::cross(b - a, c - a)));
     }
-    return sum.a > 0 ? sum * (1 / sum.a) : colors::Gray;
+    Color most = colors::Clear;
+    for (const auto& [level, sum] : sums)
+        most = sum.a > most.a ? sum : most;
+    return most.a > 0 ? most * (1 / most.a) : colors::Gray;
 }
 
 std::array<Vec3, 4> Ring(const Bounds& section)
@@ -67,6 +75,28 @@ MeshData Silhouette(const MeshData& mesh)
         below = above;
     }
     return silhouette;
+}
+
+MeshData WithoutTrimmings(const MeshData& mesh, float area)
+{
+    constexpr float facingDown = -0.95f, eyeLevel = 4;
+    MeshData kept;
+    std::map<std::uint32_t, std::uint32_t> keptAs;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                     &c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        const bool isUnseen = Normalized(normal).y < facingDown && a.position.y < eyeLevel;
+        if (isUnseen || glm::length(normal) / 2 < area)
+            continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const auto [entry, isNew] = keptAs.try_emplace(mesh.indices[corner], std::uint32_t(kept.vertices.size()));
+            if (isNew)
+                kept.vertices.push_back(mesh.vertices[entry->first]);
+            kept.indices.push_back(entry->second);
+        }
+    }
+    return kept;
 }
 
 } // namespace Reelmoor
