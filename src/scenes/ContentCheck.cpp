@@ -2,6 +2,7 @@
 
 #include "art/characters/PeopleCheck.h"
 #include "art/effects/Effects.h"
+#include "art/items/ItemModels.h"
 #include "art/world/WorldCheck.h"
 #include "data/GameData.h"
 #include "data/check/TableChecks.h"
@@ -14,6 +15,7 @@ ContentReport CheckContent()
     const GameData data = GameData::Load(report);
     CheckQuests(data, report);
     CheckRoads(data, report);
+    CheckItemModels(report);
     CheckPeople(data, report);
     CheckIcons(data, report);
     CheckWorld(data, report);

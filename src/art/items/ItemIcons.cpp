@@ -22,7 +22,7 @@ std::string ModelBehind(const ItemFamily& family, std::string_view item)
 Bitmap RenderItemIcon(std::string_view name, int size)
 {
     // At its true proportions a rod would be a hairline in a bag slot.
-    const Vec3 stoutRod{1.45f, 1, 1.45f};
+    const Vec3 stoutRod{1.25f, 1, 1.25f};
     const Model& model = ModelLibrary::Get(name);
     MeshData mesh;
     mesh.Append(model.Whole(), Compose({}, {}, name.starts_with("rods/") ? stoutRod : Vec3(1)));

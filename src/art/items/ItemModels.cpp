@@ -74,7 +74,7 @@ std::span<const ItemFamily> ItemFamilies()
         {"fish", "fish", ModelsOfAll<FishType>(), {}, 2500},
         {"rods", "rod", ModelsOfAll<FishingRodType>(), {"tip"}, 400},
         {"boats", "boat", ModelsOfAll<BoatType>(), {"rider", "wake"}, 3000},
-        {"pets", "pet", ModelsOfAll<PetType>(), {}, 1000},
+        {"pets", "pet", ModelsOfAll<PetType>(), {}, 750},
         {"props", "prop", PropModels(), {}, 1500},
     };
     return families;

@@ -20,7 +20,7 @@ void StampDisc(Bitmap& outline, int x, int y, float radius)
     const int reach = int(radius) + 1;
     for (int row = std::max(y - reach, 0); row <= std::min(y + reach, outline.Height() - 1); ++row) {
         for (int column = std::max(x - reach, 0); column <= std::min(x + reach, outline.Width() - 1); ++column) {
-            const float cover = Clamp01(radius - std::hypot(float(column - x), float(row - y)));
+            const float cover = Clamp01(radius - glm::length(Vec2(column - x, row - y)));
             std::uint8_t& alpha = outline.At(column, row).a;
             alpha = std::max(alpha, std::uint8_t(cover * 255));
         }
@@ -51,10 +51,13 @@ Bitmap Outlined(const Bitmap& picture, float width)
 Bitmap RenderIcon(const MeshData& mesh, Vec3 view, int size)
 {
     constexpr float fill = 0.92f, outlineShare = 0.016f;
+    constexpr float fillLight = 0.3f; // or white bellies and sails would come out grey
     // The model turns rather than the camera, which has no roll. It ends up facing a camera on the +z side.
     const Quat turn = AngleAxis(view.z, axis::Forward) * AngleAxis(view.y, axis::Right) * AngleAxis(-view.x, axis::Up);
     MeshData posed;
     posed.Append(mesh, Compose({}, turn));
+    for (Vertex& vertex : posed.vertices)
+        vertex.glow = Lerp(vertex.glow, 1.f, fillLight);
     const Bitmap picture = Snapshot(posed, FrameMesh(posed, axis::Forward, 1, fill), {.width = size, .height = size});
     return Outlined(picture, std::min(float(size), 320.f) * outlineShare);
 }

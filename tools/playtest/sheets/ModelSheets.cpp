@@ -1,9 +1,11 @@
 #include "playtest/sheets/ModelSheets.h"
 
+#include "art/characters/PersonMesh.h"
 #include "art/items/ItemIcons.h"
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelIcon.h"
 #include "art/mesh/ModelLibrary.h"
+#include "engine/render/Snapshot.h"
 #include "playtest/sheets/ContactSheet.h"
 
 namespace Reelmoor::playtest {
@@ -25,6 +27,26 @@ void DrawItemSheets(const std::filesystem::path& folder, std::string_view family
     ContactSheet sheet(family, Columns);
     for (const std::string& model : std::ranges::find(ItemFamilies(), family, &ItemFamily::folder)->models)
         sheet.Add(Caption(model), RenderItemIcon(model, CellSize));
+    sheet.Save(folder);
+}
+
+void DrawRiderSheets(const std::filesystem::path& folder)
+{
+    constexpr float reach = 40;
+    MeshData water;
+    water.AddTriangle({-reach, 0, -reach}, {0, 0, reach}, {reach, 0, -reach}, Color::Rgb(0x2C9BD8));
+    const MeshData rider = BuildPersonMesh(Look::Of(CharacterType::Default));
+    const View behind = View::Looking({1.5f, 4.5f, -8}, {0, 1.5f, 0}, 42);
+
+    ContactSheet sheet("riders", Columns);
+    for (const std::string& name : ModelLibrary::List("boats")) {
+        const Model& boat = ModelLibrary::Get(name);
+        MeshData scene = boat.Whole();
+        scene.Append(water);
+        if (const ModelAnchor* spot = boat.FindAnchor("rider"))
+            scene.Append(rider, Compose(spot->position));
+        sheet.Add(Caption(name), Snapshot(scene, behind, {.width = CellSize, .height = CellSize}));
+    }
     sheet.Save(folder);
 }
 

@@ -33,6 +33,7 @@ const std::map<std::string_view, SheetWriter> Families{
     {"boats", Items("boats")},      {"pets", Items("pets")},
     {"props", Items("props")},      {"islands", DrawIslandSheets},
     {"scenery", Models("scenery")}, {"house", Models("house")},
+    {"riders", DrawRiderSheets},
 };
 
 } // namespace
