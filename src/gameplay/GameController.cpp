@@ -4,15 +4,20 @@
 #include "data/PlayerProfile.h"
 #include "data/events/ShopEvents.h"
 #include "gameplay/Pool.h"
+#include "gameplay/UIManager.h"
 #include "gameplay/boats/BoatController.h"
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/camera/TouchField.h"
+#include "gameplay/hud/CupPanel.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/islands/ScrollingArrow.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/tracking/TrackingManager.h"
+#include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
 
@@ -38,6 +43,7 @@ void GameController::Start()
 void GameController::SetInfo()
 {
     player->SetInfo();
+    UI().gameplayPanel->SetButtonFishingRod(Profile().rodType);
     SpawnPlayer();
 }
 
@@ -51,6 +57,8 @@ void GameController::EquipRod(FishingRodType rodType)
 {
     Profile().rodType = rodType;
     Profile().Save();
+    UI().gameplayPanel->SetButtonFishingRod(rodType);
+    ItemSelectInGame::UpdateSlots();
     TrackingManager::TrackEvent("equip_rod", "rod_type", rodType);
 }
 
@@ -72,6 +80,21 @@ void GameController::AddFishInventory()
     for (const FishType type : EnumValues<FishType>)
         if (type != FishType::Default)
             Profile().AddFishToInventory(type, FishRarity::Common);
+}
+
+void GameController::RefreshCups()
+{
+    UI().gameplayPanel->cupPanel->OnAddCup();
+}
+
+void GameController::PlayCupFlyIn()
+{
+    FlyIns().PlayCupAttraction();
+}
+
+void GameController::PlayGoldFlyIn()
+{
+    FlyIns().PlayDollaAttraction();
 }
 
 void GameController::StartGiftRodTimer()

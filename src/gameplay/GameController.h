@@ -80,6 +80,9 @@ public:
 
     // What the profile asks of the scene.
     MapType CurrentIsland() const override { return MapType(Map); }
+    void RefreshCups() override;
+    void PlayCupFlyIn() override;
+    void PlayGoldFlyIn() override;
 
     int Map = int(MapType::HomePort); // the last island whose volume the player entered
 

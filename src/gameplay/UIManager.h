@@ -115,6 +115,10 @@ public:
         particleImagePetAttaction;
 
     Ref<FocusCamera> focusCamera;
+
+private:
+    void Start() override;
+    void Update() override;
 };
 
 // Throws outside the game scene.

@@ -32,6 +32,7 @@ void BuildGameScene()
 
     AddPlayer(scene);
     AddCameras(scene);
+    AddHud(scene);
     AddIslands(scene);
     AddBoats(scene);
 }

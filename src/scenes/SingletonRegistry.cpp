@@ -6,6 +6,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/NotificationManager.h"
 #include "services/ads/AdManager.h"
@@ -37,6 +38,7 @@ void RegisterSingletons()
     Enter<AppReviewManager>(game);
     Enter<NotificationManager>(game);
     Enter<GameController>(game).Field("Map", &GameController::Map);
+    Enter<ParticleImageController>(game);
     Enter<FollowPlayer>(game).Field("speedRotate", &FollowPlayer::speedRotate);
 }
 

@@ -7,6 +7,7 @@ CommandTable AllCommands()
     CommandTable all;
     for (const auto group : {
              DeviceCommands,
+             DismissCommands,
              ExpectCommands,
              InputCommands,
              MeasureCommands,

@@ -16,6 +16,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 
 // One for each file in commands/.
 CommandTable DeviceCommands();
+CommandTable DismissCommands();
 CommandTable ExpectCommands();
 CommandTable InputCommands();
 CommandTable MeasureCommands();

@@ -7,6 +7,8 @@
 #include "engine/render/Outline.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/Pool.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 
@@ -100,6 +102,7 @@ void BoatController::Wreck()
     _meshCollider->SetEnabled(false);
     tween::Kill(Object());
     tween::Scale(this, Object(), 0, shrinkSeconds).OnComplete([this] { ThePool().DestroyBoat(_boatType, &Object()); });
+    UI().gameplayPanel->boatText->SetActive(true);
     PlaySound(MusicSoundType::BoatFait);
 }
 

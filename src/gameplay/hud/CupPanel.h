@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -19,11 +20,12 @@ public:
     Ref<Label> txGold;
 
 private:
-    void Start() override { UpdateRankDisplay(); }
+    void Start() override;
     void ShowRank(int rank);
     void Celebrate();
 
     int shownRank = 0;
+    Color restingColor;
     Tween counting;
 };
 

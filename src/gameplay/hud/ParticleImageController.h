@@ -22,13 +22,14 @@ public:
     void PlayOutfitAttraction(Sprite sprite, Action onComplete = {});
     void PlayPettAttraction(Sprite sprite, Action onComplete = {});
 
-    // Each is the UIManager's unless set.
+    // Taken from the UIManager when this is first enabled.
     Ref<ParticleImage> particleImageCupAttactionn, particleImageDollaAttaction, particleImageDiamonAttaction;
     Ref<ParticleImage> particleImageBoatAttaction, particleImageRodAttaction, particleImageOutfitAttaction,
         particleImagePetAttaction;
 
 private:
     void OnEnable() override;
+    void Adopt(Ref<ParticleImage>& emitter, Ref<ParticleImage> shared);
     void Play(ParticleImage& emitter, Action onComplete);
     void PlayItem(ParticleImage& emitter, Sprite sprite, Action onComplete);
     void OnLanded(const ParticleImage& emitter);

@@ -16,6 +16,8 @@ public:
     void SetDelayRatePanel();
     void SetInfoAfterGift();
     void SetInfo();
+    // Towards asking again after a low rating. Only catches on Android are counted.
+    void CountCatch();
 
     void SelectStars(int count);
     // Sends the rating.
@@ -32,7 +34,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCatchFish();
     void LightStars(int count);
     Routine ShowAfterGift();
     Routine Rate();

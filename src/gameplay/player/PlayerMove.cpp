@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/sound/SoundManager.h"
@@ -95,8 +97,10 @@ void PlayerMove::ReadStick()
     player->isMove = glm::length(dir) > 0;
     // The step goes the way the body faced before it turns.
     heading = Normalized(Flattened(Object().Forward()));
-    if (player->isMove)
-        Object().SetForward(dir);
+    if (!player->isMove)
+        return;
+    Object().SetForward(dir);
+    UI().gameplayPanel->StopAutoFishing();
 }
 
 void PlayerMove::Climb()

@@ -9,6 +9,8 @@ class Label;
 // The choice of a permanent bonus that every level earns.
 class UILevelUp : public BaseUI {
 public:
+    static constexpr float StrengthBonus = 1, LuckBonus = 1, SaleBonus = 0.5f;
+
     // Once for each level gained. A choice earned while the popup is open comes up after that one.
     void SetInfo();
 

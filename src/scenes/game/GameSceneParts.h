@@ -35,6 +35,7 @@ struct GameSceneParts {
 // Each feature adds its objects, panels and templates, from a file of its own in this folder.
 void AddPlayer(GameSceneParts& scene);
 void AddCameras(GameSceneParts& scene);
+void AddHud(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/types/ItemTypes.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -14,6 +15,8 @@ class RectTransform;
 // A tap takes its item in hand, and a second tap puts it away.
 class ItemSelectInGame : public Component {
 public:
+    static constexpr std::size_t SlotCount = 6;
+
     // Rebuilds every slot from the profile. Call it after changing the rod, the boat, the bag or the held fish.
     static void UpdateSlots();
     // These shift the fish slots along instead, until the next UpdateSlots.
@@ -40,11 +43,16 @@ private:
     static std::vector<FishType> ShownFish();
     static void ShowFish(const std::vector<FishType>& types);
     static void UnmarkGear();
-    bool TakeInHand();
+    void TakeGear();
+    void TakeFish();
     void Mark(bool selected);
+    void ShowItem(const Sprite& icon);
 
     static inline std::vector<Ref<ItemSelectInGame>> allItems;
     bool isSelected = false;
 };
+
+// Gives `place` its size and fills it with the slots.
+RectTransform& BuildHotbarLayout(RectTransform& place);
 
 } // namespace Reelmoor

@@ -1,0 +1,37 @@
+#include "gameplay/UIManager.h"
+
+#include "data/GameData.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/NetworkErrorPanel.h"
+#include "gameplay/hud/RateUsPanel.h"
+#include "platform/Reachability.h"
+#include "rewards/levelup/UILevelUp.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Reelmoor {
+
+void UIManager::Start()
+{
+    TrackingManager::TrackEvent("loading", "result", "success");
+    Tables().gameConfig.SetShowBanner();
+}
+
+void UIManager::Update()
+{
+    if (Reachability::IsReachable())
+        networkErrorPanel->SetHide();
+    else
+        networkErrorPanel->SetShow();
+    gameplayPanel->ActiveTextHold();
+}
+
+bool UIManager::IsAnyOtherUIPanelActive() const
+{
+    const std::initializer_list<const BaseUI*> blocking = {
+        rateUsPanel,
+        levelUpPanel,
+    };
+    return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Reelmoor {
+
+class Image;
+class Label;
+struct ExpEvent;
+struct RawLevelMonney;
+
+// The HUD's level and experience. When the bar has filled it raises the profile's level, which nothing else does.
+class ExperienceBar : public Component {
+public:
+    static constexpr int LastLevel = 17;
+
+    // Null when the table has no such level.
+    static const RawLevelMonney* GetLevelData(int currentLevel);
+
+    Ref<Label> levelText, expText;
+    Ref<Image> fillExp;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    void OnChangeExperience(const ExpEvent& event);
+    void FinishFilling();
+    void LevelUp();
+    void Draw(float value);
+
+    int level = 1, maxExperience = 0;
+    float experience = 0; // as drawn
+    Tween filling;
+};
+
+} // namespace Reelmoor

@@ -1,0 +1,160 @@
+#include "gameplay/hud/GameplayPanel.h"
+
+#include "core/events/EventManager.h"
+#include "data/DisplayName.h"
+#include "data/PlayerProfile.h"
+#include "data/events/GameplayEvents.h"
+#include "data/events/ProfileEvents.h"
+#include "data/events/ShopEvents.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Label.h"
+#include "gameplay/GameController.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/CupPanel.h"
+#include "gameplay/player/Player.h"
+#include "shop/hotbar/ItemSelectInGame.h"
+
+namespace Reelmoor {
+
+void GameplayPanel::OnEnable()
+{
+    EventManager& events = EventManager::Instance();
+    events.AddListener<FishInventoryUpdatedEvent>(this, [this] { UpdateSlotDisplay(); });
+    events.AddListener<InventorySlotsUpdatedEvent>(this, [this] { UpdateSlotDisplay(); });
+    events.AddListener<EquipRodEvent>(this, [this](const EquipRodEvent& e) { SetButtonFishingRod(e.rodType); });
+    events.AddListener(this, &GameplayPanel::OnSelectFish);
+    events.AddListener<BoatPurchasedEvent>(this, [this] { _redNotifySummonBoat->SetActive(true); });
+    events.AddListener<BoatStateChangedEvent>(this,
+                                              [this](const BoatStateChangedEvent& e) { UpdateBoatState(e.IsOnBoat); });
+}
+
+void GameplayPanel::OnDisable()
+{
+    EventManager::Instance().RemoveListeners(this);
+}
+
+void GameplayPanel::Start()
+{
+    ThrowBait->SetActive(false);
+    UpdateBoatState(ThePlayer().IsOnBoat());
+    UpdateAutoFishingVisuals();
+    UpdateSlotDisplay();
+    SetButtonFishingRod(Profile().rodType);
+    _redNotifyPlayerInfo->SetActive(true);
+}
+
+void GameplayPanel::Update()
+{
+    ActiveTextHold();
+    cupPanel->FollowRank();
+}
+
+void GameplayPanel::OnChangeToFishingRod()
+{
+    SetUIForFishingState();
+}
+
+void GameplayPanel::ExitFishingRodState()
+{
+    ThrowBait->SetActive(false);
+}
+
+void GameplayPanel::OnChangeToBoat()
+{
+    isInFishMode = false;
+    ThrowBait->SetActive(false);
+    ThrowBoat->SetActive(true);
+}
+
+void GameplayPanel::ExitBoatState()
+{
+    ThrowBoat->SetActive(false);
+}
+
+void GameplayPanel::ExitFishMode()
+{
+    isInFishMode = false;
+    Player& player = ThePlayer();
+    player.DestroyFishCalf();
+    player.isFishCalt = false;
+    player.fishTypeCalf = -1;
+    player._playerIdleType = PlayerIdleType::Normal;
+}
+
+void GameplayPanel::SetUIForFishingState()
+{
+    isInFishMode = false;
+    ThrowBait->SetActive(true);
+    ThrowBoat->SetActive(false);
+}
+
+void GameplayPanel::OnSelectFish(const SelectFishEvent& event)
+{
+    isInFishMode = Profile().GetFishQuantity(event.FishType) > 0;
+    if (isInFishMode)
+        return;
+    Profile().fishType = FishType::Default;
+    Profile().Save();
+    ItemSelectInGame::UpdateSlots();
+}
+
+void GameplayPanel::UpdateBoatState(bool isOnBoat)
+{
+    _isOnBoat = isOnBoat;
+    ThrowBoat->SetActive(!_isOnBoat);
+}
+
+void GameplayPanel::StopAutoFishing()
+{
+    if (!_isAutoFishing)
+        return;
+    SetAutoFishing(false);
+    ThrowBait->SetActive(true);
+}
+
+void GameplayPanel::SetAutoFishing(bool isOn)
+{
+    _isAutoFishing = isOn;
+    UpdateAutoFishingVisuals();
+}
+
+void GameplayPanel::UpdateAutoFishingVisuals()
+{
+    _goOnAutoFishing->SetActive(!_isAutoFishing);
+    _goOffAutoFishing->SetActive(_isAutoFishing);
+}
+
+void GameplayPanel::SetButtonFishingRod(FishingRodType rodtype)
+{
+    _txtNameFishingRod->SetText(DisplayName(rodtype));
+}
+
+void GameplayPanel::ActiveTextHold() {}
+
+void GameplayPanel::DisableTextHold()
+{
+    goTextHold->SetActive(false);
+}
+
+void GameplayPanel::UpdateSlotDisplay()
+{
+    const int total = Profile().GetFishCount();
+    const int capacity = Prefs::GetInt("inventory_slot_count", 100);
+    txtValue->SetText(fmt::format("{}/{}", total, capacity));
+    txtValue->SetTint(total < capacity ? colors::White : colors::Red);
+}
+
+void GameplayPanel::UpdateRedDaily() {}
+
+void GameplayPanel::SetRedNotificationSideQuest(bool active)
+{
+    RedNotificationSideQuest->SetActive(active);
+}
+
+void GameplayPanel::UpdateAvatar(bool isMale)
+{
+    boyAva->SetActive(isMale);
+    girlAva->SetActive(!isMale);
+}
+
+} // namespace Reelmoor
