@@ -1,5 +1,6 @@
 #include "art/world/BakedWorld.h"
 
+#include "art/items/ItemModels.h"
 #include "art/mesh/ModelLibrary.h"
 #include "art/world/World.h"
 #include "engine/storage/Assets.h"
@@ -9,32 +10,32 @@
 namespace Reelmoor {
 namespace {
 
-BakedWorld BakeWorld(const Model& pedestal)
+BakedWorld BakeWorld()
 {
     BakedWorld world;
     world.catalog = std::make_unique<SceneryCatalog>();
-    std::map<MapType, std::future<BakedIsland>> bakes;
-    for (const MapType island : allIslands) {
-        bakes[island] = std::async(std::launch::async, [island, &catalog = *world.catalog] {
-            const JsonNode file = Assets::ReadJson(fmt::format("world/{}.json", island));
-            return BakeIsland(ReadIslandLayout(file, island, catalog));
-        });
+    const auto bake = [&catalog = *world.catalog](MapType island) {
+        return BakeIsland(ReadIslandLayout(Assets::ReadJson(fmt::format("world/{}.json", island)), island, catalog));
+    };
+    // Two at a time: more would finish little sooner, and each needs a lot of scratch memory.
+    for (const auto& [first, second] :
+         {std::pair{MapType::HomePort, MapType::SnowPeak}, std::pair{MapType::VolcanoIsland, MapType::CoconutIsle}}) {
+        std::future<BakedIsland> other = std::async(std::launch::async, bake, second);
+        world.islands.push_back(bake(first));
+        world.islands.push_back(other.get());
     }
-    for (auto& [island, bake] : bakes)
-        world.islands.push_back(bake.get());
     world.house = ReadHousePlan(world.Island(MapType::HomePort).layout);
-    world.pedestal = Mesh::Make(pedestal.mesh);
     return world;
 }
 
 const std::shared_future<BakedWorld>& CurrentBake()
 {
-    // Fetched first so that the library outlives `bakes`, which waits for its workers when the game quits early.
-    const Model& pedestal = ModelLibrary::Get("scenery/Pedestal");
+    // Used first so that the library outlives `bakes`, which waits for its workers when the game quits early.
+    ModelLibrary::Get(props::Pedestal);
     static std::map<std::filesystem::path, std::shared_future<BakedWorld>> bakes;
     std::shared_future<BakedWorld>& bake = bakes[Assets::Root()];
     if (!bake.valid())
-        bake = std::async(std::launch::async, BakeWorld, std::cref(pedestal));
+        bake = std::async(std::launch::async, BakeWorld);
     return bake;
 }
 

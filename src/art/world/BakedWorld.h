@@ -12,7 +12,6 @@ struct BakedWorld {
     std::unique_ptr<const SceneryCatalog> catalog;
     std::vector<BakedIsland> islands; // in the order of their MapType values
     HousePlan house;
-    std::shared_ptr<const Mesh> pedestal;
 
     const BakedIsland& Island(MapType island) const { return islands.at(std::size_t(island) - 1); }
 };

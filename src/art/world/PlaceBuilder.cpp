@@ -1,6 +1,9 @@
 #include "art/world/PlaceBuilder.h"
 
 #include "art/characters/Person.h"
+#include "art/items/ItemModels.h"
+#include "art/mesh/ModelLibrary.h"
+#include "art/mesh/ModelObject.h"
 #include "art/world/WorldObjects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -12,7 +15,7 @@ namespace Reelmoor::world {
 namespace {
 
 constexpr Vec3 counterZone{5, 4, 4.5f}, talkZone{4.6f, 4, 4.6f}, destinationZone{7, 5, 7}, stationZone{4.4f, 4, 4.4f};
-constexpr float nameHeight = 2.7f, stationLabelHeight = 4.2f, displayHeight = 0.5f;
+constexpr float nameHeight = 2.7f, stationLabelHeight = 4.4f;
 
 Place AddPlace(SceneObject& parent, const Site& site, Vec3 zoneSize)
 {
@@ -50,12 +53,13 @@ Place AddTrader(SceneObject& parent, const Site& site, TraderRole role)
     return place;
 }
 
-StationPlace AddStation(SceneObject& parent, const StationSite& site, const BakedWorld& world)
+StationPlace AddStation(SceneObject& parent, const StationSite& site)
 {
     StationPlace station{AddPlace(parent, site, stationZone), site.item, {}};
     AddModel(station, {}, stationLabelHeight);
-    ShowMesh(*station.model, world.pedestal, Sight::close);
-    station.display = AddAt(*station.object, "Display", {axis::Up * displayHeight});
+    ShowMesh(*station.model, WholeMesh(props::Pedestal), Sight::close);
+    station.display =
+        AddAt(*station.object, "Display", {ModelLibrary::Get(props::Pedestal).FindAnchor("display")->position});
     return station;
 }
 
@@ -76,7 +80,7 @@ void AddInhabitants(IslandPlaces& places, const BakedWorld& world)
         places.destinations.push_back(AddPlace(parent, site, destinationZone));
     for (const StationSite& site : layout.stations)
         if (!site.isGift)
-            places.stations.push_back(AddStation(parent, site, world));
+            places.stations.push_back(AddStation(parent, site));
     for (const Prop& prop : layout.props)
         if (prop.kind != world.house.shell.kind)
             for (const DoorPlan& door : prop.kind->doors)
@@ -94,7 +98,7 @@ void AddHomePortPlaces(WorldPlaces& places, const BakedWorld& world)
     const auto gift = std::ranges::find_if(layout.stations, &StationSite::isGift);
     if (gift == layout.stations.end())
         layout.file["stations"].Fail("should hold the gift rod");
-    places.giftRod = AddStation(parent, *gift, world);
+    places.giftRod = AddStation(parent, *gift);
     places.giftRod.object->SetActive(false);
 
     SceneObject& island = *parent.Parent();

@@ -7,7 +7,7 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float middleTrimming = 0.06f, farTrimming = 0.3f; // square metres
+constexpr float middleTrimming = 0.14f, farTrimming = 0.6f; // square metres
 
 DoorPlan ReadDoor(const JsonNode& node)
 {

@@ -9,27 +9,52 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float squareSide = 40;
-constexpr float distantFacetSide = 8, treeRadius = 2.5f;
+constexpr float largestSide = 96, smallestSide = 24;
+constexpr std::size_t mostTriangles = 4200;
+constexpr float distantFacetSide = 9, treeRadius = 2.5f;
 // Where each Detail begins and ends.
-constexpr std::array<float, DetailCount + 1> ranges{0, 24, 60, std::numeric_limits<float>::infinity()};
+constexpr std::array<float, DetailCount + 1> ranges{0, 22, 56, std::numeric_limits<float>::infinity()};
 
 struct Square {
     std::vector<Terrain::Facet> facets;
     std::vector<const Prop*> props;
 };
 
-std::map<std::pair<int, int>, Square> SortIntoSquares(const IslandLayout& layout)
+std::size_t TrianglesOf(const Square& square)
 {
-    std::map<std::pair<int, int>, Square> squares;
-    const auto squareAt = [&](Vec3 position) -> Square& {
-        const glm::ivec2 cell(glm::round(Plan(position) / squareSide));
-        return squares[{cell.x, cell.y}];
+    std::size_t triangles = square.facets.size() * 2; // paint cuts them up
+    for (const Prop* prop : square.props)
+        triangles += prop->kind->details[0].TriangleCount();
+    return triangles;
+}
+
+// Busy ground gets small squares, which cull closely, and open ground large ones, which save draw calls.
+void Divide(const Square& whole, float side, std::vector<Square>& squares)
+{
+    std::map<std::pair<int, int>, Square> parts;
+    const auto partAt = [&](Vec3 position) -> Square& {
+        const glm::ivec2 cell(glm::floor(Plan(position) / side));
+        return parts[{cell.x, cell.y}];
     };
-    for (const Terrain::Facet& facet : layout.terrain.FacetsAbove(SeaLevel - Sea::OpenDepth))
-        squareAt(facet[0]).facets.push_back(facet);
+    for (const Terrain::Facet& facet : whole.facets)
+        partAt(facet[0]).facets.push_back(facet);
+    for (const Prop* prop : whole.props)
+        partAt(prop->pose.position).props.push_back(prop);
+    for (auto& [cell, part] : parts) {
+        if (side > smallestSide && TrianglesOf(part) > mostTriangles)
+            Divide(part, side / 2, squares);
+        else
+            squares.push_back(std::move(part));
+    }
+}
+
+std::vector<Square> SortIntoSquares(const IslandLayout& layout)
+{
+    Square island{layout.terrain.FacetsAbove(SeaLevel - Sea::OpenDepth), {}};
     for (const Prop& prop : layout.props)
-        squareAt(prop.pose.position).props.push_back(&prop);
+        island.props.push_back(&prop);
+    std::vector<Square> squares;
+    Divide(island, largestSide, squares);
     return squares;
 }
 
@@ -43,7 +68,7 @@ std::vector<SceneryChunk> MergeScenery(const IslandLayout& layout)
             shades.push_back({Plan(prop.pose.position), prop.kind->shade * prop.scale});
 
     std::vector<SceneryChunk> chunks;
-    for (const auto& [cell, square] : SortIntoSquares(layout)) {
+    for (const Square& square : SortIntoSquares(layout)) {
         MeshData ground = layout.paint.Paint(square.facets);
         ShadeGround(ground, shades);
         std::array<MeshData, DetailCount> meshes;
@@ -54,14 +79,10 @@ std::vector<SceneryChunk> MergeScenery(const IslandLayout& layout)
                 meshes[detail].Append(prop->kind->details[detail], prop->pose.Matrix(prop->scale));
             bounds.Include(meshes[detail].ComputeBounds());
         }
-        for (std::size_t detail = 0; detail < DetailCount; ++detail) {
-            if (meshes[detail].indices.empty())
-                continue;
-            // Distance is measured to a mesh's bounds. Two spare corners make them agree, so no square ever blinks.
-            meshes[detail].vertices.insert(meshes[detail].vertices.end(), {{bounds.min}, {bounds.max}});
-            meshes[detail].vertices.shrink_to_fit();
-            chunks.push_back({Mesh::Make(std::move(meshes[detail])), ranges[detail], ranges[detail + 1]});
-        }
+        // Distance is measured to the bounds, so all must have the same or the square would blink between them.
+        for (std::size_t detail = 0; detail < DetailCount; ++detail)
+            if (!meshes[detail].indices.empty())
+                chunks.push_back({Mesh::MakeForDrawing(meshes[detail], bounds), ranges[detail], ranges[detail + 1]});
     }
     return chunks;
 }

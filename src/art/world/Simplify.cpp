@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace Reelmoor {
 namespace {
@@ -54,6 +55,24 @@ std::array<Vec3, 4> Ring(const Bounds& section)
     return {center - half, center - across, center + half, center + across};
 }
 
+// For each triangle, the area of its face: the run of triangles that share their vertices.
+std::vector<float> FaceAreas(const MeshData& mesh)
+{
+    std::vector<float> areas;
+    std::uint32_t lastVertex = 0;
+    float area = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto [low, high] = std::minmax({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+        if (low > lastVertex)
+            areas.resize(i / 3, std::exchange(area, 0));
+        lastVertex = std::max(lastVertex, high);
+        const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    areas.resize(mesh.TriangleCount(), area);
+    return areas;
+}
+
 } // namespace
 
 MeshData Silhouette(const MeshData& mesh)
@@ -80,14 +99,15 @@ MeshData Silhouette(const MeshData& mesh)
 MeshData WithoutTrimmings(const MeshData& mesh, float area)
 {
     constexpr float facingDown = -0.95f, eyeLevel = 4;
+    constexpr std::size_t nothingToSpare = 80;
+    if (mesh.TriangleCount() <= nothingToSpare)
+        return mesh;
+    const std::vector<float> faceAreas = FaceAreas(mesh);
     MeshData kept;
     std::map<std::uint32_t, std::uint32_t> keptAs;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
-                     &c = mesh.vertices[mesh.indices[i + 2]];
-        const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
-        const bool isUnseen = Normalized(normal).y < facingDown && a.position.y < eyeLevel;
-        if (isUnseen || glm::length(normal) / 2 < area)
+        const Vertex& first = mesh.vertices[mesh.indices[i]];
+        if (faceAreas[i / 3] < area || (first.normal.y < facingDown && first.position.y < eyeLevel))
             continue;
         for (std::size_t corner = i; corner < i + 3; ++corner) {
             const auto [entry, isNew] = keptAs.try_emplace(mesh.indices[corner], std::uint32_t(kept.vertices.size()));

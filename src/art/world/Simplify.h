@@ -8,7 +8,7 @@ namespace Reelmoor {
 // It is a stack of four-sided rings, so it suits what is solid and upright: houses, towers, rocks.
 MeshData Silhouette(const MeshData& mesh);
 
-// The mesh without its undersides and its triangles of less than `area`: knobs, bevels, the edges of planks.
+// The mesh without its undersides and its faces of less than `area`: knobs, bevels, the edges of planks.
 MeshData WithoutTrimmings(const MeshData& mesh, float area);
 
 } // namespace Reelmoor

@@ -6,7 +6,7 @@
 namespace Reelmoor::world {
 
 // How far off people, doors and furniture are drawn.
-inline constexpr float closeSight = 44;
+inline constexpr float closeSight = 38;
 
 SceneObject& AddAt(SceneObject& parent, std::string name, const Pose& pose);
 SceneObject& ShowMesh(SceneObject& object, std::shared_ptr<const Mesh> mesh, Sight sight);

@@ -16,20 +16,25 @@ struct PackedVertex {
     float joint;
 };
 
-std::unique_ptr<Geometry> Upload(const MeshData& data)
+std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices)
 {
     std::vector<PackedVertex> packed;
-    packed.reserve(data.vertices.size());
-    for (const Vertex& vertex : data.vertices)
+    packed.reserve(vertices.size());
+    for (const Vertex& vertex : vertices)
         packed.push_back({vertex.position, glm::packSnorm4x8(Vec4(vertex.normal, vertex.glow)), vertex.color.Packed(),
                           float(vertex.joint)});
+    return packed;
+}
+
+std::unique_ptr<Geometry> Upload(const std::vector<PackedVertex>& packed, const std::vector<std::uint32_t>& indices)
+{
     using enum Geometry::Attribute::Type;
     auto geometry = std::make_unique<Geometry>(
         Geometry(sizeof(PackedVertex), {{Float, 3, offsetof(PackedVertex, position)},
                                         {SignedUnitByte, 4, offsetof(PackedVertex, normalAndGlow)},
                                         {UnitByte, 4, offsetof(PackedVertex, color)},
                                         {Float, 1, offsetof(PackedVertex, joint)}}));
-    geometry->Upload(std::as_bytes(std::span(packed)), data.indices);
+    geometry->Upload(std::as_bytes(std::span(packed)), indices);
     return geometry;
 }
 
@@ -46,6 +51,19 @@ MeshData Smoothed(MeshData data)
 
 } // namespace
 
+struct Mesh::Packed {
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+std::shared_ptr<const Mesh> Mesh::MakeForDrawing(const MeshData& data, const Bounds& bounds)
+{
+    auto mesh = std::make_shared<Mesh>(MeshData{});
+    mesh->bounds = bounds;
+    mesh->packed = std::make_unique<Packed>(Packed{Pack(data.vertices), data.indices});
+    return mesh;
+}
+
 Mesh::Mesh(MeshData source) : data(std::move(source)), bounds(data.ComputeBounds())
 {
     for (const Vertex& vertex : data.vertices)
@@ -59,14 +77,15 @@ Mesh::~Mesh() = default;
 const Geometry& Mesh::Surface() const
 {
     if (!surface)
-        surface = Upload(data);
+        surface = packed ? Upload(packed->vertices, packed->indices) : Upload(Pack(data.vertices), data.indices);
+    packed.reset();
     return *surface;
 }
 
 const Geometry& Mesh::Hull() const
 {
     if (!hull)
-        hull = Upload(Smoothed(data));
+        hull = Upload(Pack(Smoothed(data).vertices), data.indices);
     return *hull;
 }
 

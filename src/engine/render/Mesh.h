@@ -15,6 +15,10 @@ public:
 
     static std::shared_ptr<const Mesh> Make(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
 
+    // For bulky scenery, which is only ever drawn: half the size, and gone from main memory once uploaded.
+    // It has no Data and no Hull. `bounds` may be larger than the triangles need.
+    static std::shared_ptr<const Mesh> MakeForDrawing(const MeshData& data, const Bounds& bounds);
+
     explicit Mesh(MeshData data);
     ~Mesh();
 
@@ -28,7 +32,10 @@ public:
     const Geometry& Hull() const;
 
 private:
+    struct Packed;
+
     MeshData data;
+    mutable std::unique_ptr<Packed> packed;
     Bounds bounds;
     int jointCount = 1;
     mutable std::unique_ptr<Geometry> surface, hull;
