@@ -1,0 +1,118 @@
+#include "art/terrain/SeaLevel.h"
+#include "core/events/EventManager.h"
+#include "data/SceneContract.h"
+#include "data/events/GameplayEvents.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/islands/Door.h"
+#include "playtest/Names.h"
+#include "support/GameTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using playtest::Named;
+
+class PlayerTest : public GameTest {
+protected:
+    PlayerTest() { Play("start\ndismiss"); }
+
+    static Vec3 Position() { return ThePlayer().Object().Position(); }
+
+    // With the camera behind, so that the stick's "up" is forward.
+    void Place(Vec3 position, Vec3 forward)
+    {
+        ThePlayer().Object().SetPosition(position);
+        ThePlayer().Object().SetForward(forward);
+        FollowPlayer::Instance()->SetInfo();
+        RunFrames(2);
+    }
+};
+
+TEST_F(PlayerTest, AJumpReachesItsHeightAndOnlyDoubleAllowsASecond)
+{
+    for (const JumpState state : {JumpState::Single, JumpState::Double}) {
+        ThePlayer().jumpState = state;
+        const float ground = Position().y;
+        Play("key Space\nwait 0.35");
+        EXPECT_NEAR(Position().y - ground, ThePlayer().playerConfig.jumpForce, 0.25f);
+        Play("key Space");
+        EXPECT_EQ(ThePlayer().jumpCount, state == JumpState::Single ? 1 : 2);
+        Play("wait 2");
+        EXPECT_FALSE(ThePlayer().isJump);
+    }
+}
+
+TEST_F(PlayerTest, WalkingOffThePierIsSwimmingUntilTheBeach)
+{
+    Play("teleport HomePortPier\nwait 0.5\nstick 0 1\nwait 2");
+    EXPECT_TRUE(ThePlayer().isSwiming);
+    EXPECT_NEAR(Position().y, SwimLevel, 0.1f);
+    EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.swimmingSpeed);
+    Play("stick 0 0\nwalk SpawnPoint");
+    EXPECT_FALSE(ThePlayer().isSwimingIdle);
+    EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
+}
+
+TEST_F(PlayerTest, StairsAndTheLadderLeadUp)
+{
+    Place({0, 3.2f, -14}, -axis::Forward);
+    Play("stick 0 1\nwait 2.5\nstick 0 0");
+    EXPECT_GT(Position().y, 5.5f);
+
+    const SceneObject& ladder = Named("Ladder");
+    const Bounds rungs = ladder.Get<BoxCollider>().WorldBounds();
+    Place(ladder.Position() + Vec3(0, 0.5f, -1.5f), axis::Forward);
+    driver->SetStick({0, 1});
+    EXPECT_TRUE(driver->RunUntil([&] { return ThePlayer().isGrounded && Position().y > rungs.max.y - 1; }, 8))
+        << Position().y << " of " << rungs.max.y;
+}
+
+TEST_F(PlayerTest, ADoorOpensForThePlayerAndClosesByItself)
+{
+    SceneObject& door = Scene::Current().Find<Door>(SceneObject::Search::ActiveOnly)->Object();
+    Place(door.Get<BoxCollider>().WorldBounds().Center() + door.Right() * 0.9f, -door.Right());
+    Play("wait 1");
+    EXPECT_NEAR(std::abs(DeltaAngle(0, door.LocalEulerAngles().y)), 90, 1);
+    Play("teleport SpawnPoint\nwait 3");
+    EXPECT_NEAR(DeltaAngle(0, door.LocalEulerAngles().y), 0, 1);
+}
+
+TEST_F(PlayerTest, ADragTurnsTheCameraAndThePitchStopsAtItsLimits)
+{
+    const FollowPlayer& rig = *FollowPlayer::Instance();
+    driver->Drag({700, 250}, {0, 400});
+    EXPECT_NEAR(rig.Object().EulerAngles().x, rig.minY, 0.1f);
+    driver->Drag({700, 650}, {100, -450});
+    EXPECT_NEAR(rig.Object().EulerAngles().x, rig.maxY, 0.1f);
+    EXPECT_NEAR(rig.Object().EulerAngles().y, 100 * rig.speedRotate, 3);
+}
+
+TEST_F(PlayerTest, AFocusStopsARunningPlayerAndGivesTheViewBack)
+{
+    Play("stick 0 -1\nwait 0.3");
+    Raise(FocusCameraEvent{.target = Named("FishBuyer"), .lookAt = Named("RodTrader")});
+    RunFrames(3);
+    const Vec3 frozenAt = Position();
+    Play("wait 1\nstick 0 0\nexpect hidden Joystick");
+    EXPECT_THAT(Position(), IsNear(frozenAt, 0.05f));
+    EXPECT_THAT(Camera::Current()->Object().Position(), IsNear(Named("FishBuyer").Position()));
+    EXPECT_FALSE(Camera::Current()->cullingMask & MaskOf(layers::Player));
+
+    Raise(OutFocusCameraEvent{});
+    Play("wait 0.6");
+    EXPECT_EQ(Camera::Current(), Camera::Main());
+    EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(PlayerTest, EnteringAnIslandOrTheHomeAreaSwitchesTheScenery)
+{
+    Play("teleport SnowPeakPier\nwait 0.3\nexpect hidden Parent\nexpect visible Parent1\nexpect visible A* Snow");
+    EXPECT_EQ(Controller().CurrentIsland(), MapType::SnowPeak);
+    Play("teleport HouseEntry\nwait 0.3\nexpect hidden Parent1\nexpect visible RewardedObject");
+    EXPECT_EQ(Controller().CurrentIsland(), MapType::SnowPeak);
+}
+
+} // namespace
+} // namespace Reelmoor
