@@ -5,6 +5,7 @@
 #include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
 #include "art/world/WorldObjects.h"
+#include "data/SceneContract.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@ namespace Reelmoor::world {
 namespace {
 
 constexpr Vec3 counterZone{5, 4, 4.5f}, talkZone{4.6f, 4, 4.6f}, destinationZone{7, 5, 7}, stationZone{4.4f, 4, 4.4f};
+constexpr float personRadius = 0.4f;
 constexpr float nameHeight = 2.7f, stationLabelHeight = 4.4f;
 
 Place AddPlace(SceneObject& parent, const Site& site, Vec3 zoneSize)
@@ -35,6 +37,17 @@ void AddModel(Place& place, const Pose& pose, float overheadHeight)
     place.lookAt = AddAt(*place.object, "LookAt", {pose * target});
     place.cameraPoint = AddAt(*place.object, "CameraPoint", {pose * camera});
     place.cameraPoint->LookAt(place.lookAt->Position());
+}
+
+// The boundary's layer stops the player without pushing the camera in or catching bait.
+void MakeSolid(SceneObject& model, float radius)
+{
+    SceneObject& body = model.AddChild("Body");
+    body.SetLayer(layers::Boundary);
+    auto& capsule = body.Add<CapsuleCollider>();
+    capsule.radius = radius;
+    capsule.center = axis::Up * capsule.height / 2.f;
+    capsule.friction = 0;
 }
 
 void AddPerson(Place& place, const Look& look, const Pose& pose)
@@ -74,6 +87,7 @@ void AddInhabitants(IslandPlaces& places, const BakedWorld& world)
     for (const Site& site : layout.questGivers) {
         QuestGiverPlace giver{AddPlace(parent, site, talkZone), ParseEnum<QuestNpc>(site.name).value()};
         AddPerson(giver, Look::Of(giver.npc), {});
+        MakeSolid(*giver.model, personRadius);
         places.questGivers.push_back(giver);
     }
     for (const Site& site : layout.destinations)
