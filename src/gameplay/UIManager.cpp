@@ -7,6 +7,13 @@
 #include "platform/Reachability.h"
 #include "rewards/levelup/UILevelUp.h"
 #include "services/tracking/TrackingManager.h"
+#include "shop/bag/UIInventoryPanel.h"
+#include "shop/outfits/ShopOutfitPanel.h"
+#include "shop/selling/UIShowSellFish.h"
+#include "shop/selling/UITradePanel.h"
+#include "shop/traders/UIShipPanel.h"
+#include "shop/traders/UIShopPanel.h"
+#include "shop/traders/UIShowShopPanel.h"
 
 namespace Reelmoor {
 
@@ -28,8 +35,8 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel,
-        levelUpPanel,
+        rateUsPanel,   levelUpPanel,      shopPanel,  shipPanel,     inventoryPanel,
+        shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

@@ -12,6 +12,7 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/hud/CupPanel.h"
 #include "gameplay/player/Player.h"
+#include "shop/bag/UIInventoryPanel.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
@@ -139,7 +140,7 @@ void GameplayPanel::DisableTextHold()
 void GameplayPanel::UpdateSlotDisplay()
 {
     const int total = Profile().GetFishCount();
-    const int capacity = Prefs::GetInt("inventory_slot_count", 100);
+    const int capacity = Prefs::GetInt(UIInventoryPanel::SLOT_COUNT_KEY, UIInventoryPanel::INITIAL_SLOT_COUNT);
     txtValue->SetText(fmt::format("{}/{}", total, capacity));
     txtValue->SetTint(total < capacity ? colors::White : colors::Red);
 }

@@ -10,6 +10,9 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMove.h"
 #include "gameplay/sound/SoundManager.h"
+#include "shop/bag/UIInventoryPanel.h"
+#include "shop/outfits/ShopOutfitPanel.h"
+#include "shop/traders/UIShopPanel.h"
 
 namespace Reelmoor {
 
@@ -45,17 +48,22 @@ void GameplayPanel::OnThrow()
 
 void GameplayPanel::OnShopClick()
 {
+    UI().shopPanel->SetInfo();
+    UI().shopPanel->Show();
+    Hide();
     PlayClick();
 }
 
 void GameplayPanel::OnInventoryClick()
 {
+    UI().inventoryPanel->SetInfo();
     HideAndFacePlayer();
     PlayClick();
 }
 
 void GameplayPanel::OnShopShow()
 {
+    UI().shopSkinPanel->Show();
     HideAndFacePlayer();
     _redNotifyPlayerInfo->SetActive(false);
 }

@@ -136,13 +136,13 @@ void BuildActions(Hud& hud)
     hud._goOffAutoFishing = face("_goOffAutoFishing", Green, "Stop", -120);
 }
 
-Ref<SceneObject> Hint(const NodeBase& stage, std::string name, std::string words)
+Ref<SceneObject> Hint(const NodeBase& place, std::string name, std::string words)
 {
-    const LabelNode label = stage.Label(std::move(words), text::Heading).Named(std::move(name)).Tint(Gold);
-    auto& popup = label.Top(70, 110, 70).Hidden().Add<PopupText>();
+    const LabelNode label = place.Label(std::move(words), text::Heading).Named(std::move(name)).Tint(Gold);
+    auto& popup = label.Fill().Hidden().Add<PopupText>();
     popup.text = label;
     popup.duration = 2.6f;
-    popup.moveUpDistance = 30;
+    popup.moveUpDistance = 50;
     return label;
 }
 
@@ -150,8 +150,10 @@ void BuildNotices(Hud& hud)
 {
     const Node stage = Node(hud).Group("Stage").Fill({520, 170, 520, 220});
     hud.stage = stage;
-    hud.baitText = Hint(stage, "baitText", "Cast into the water!");
-    hud.boatText = Hint(stage, "boatText", "Throw your boat onto the water!");
+    const Node hints = stage.Group("Hints").At(anchors::Bottom, {0, 130}, {720, 70});
+    hints.Rectangle().SetPivot(anchors::Center);
+    hud.baitText = Hint(hints, "baitText", "Cast into the water!");
+    hud.boatText = Hint(hints, "boatText", "Throw your boat onto the water!");
 
     // Beside the HUD and not in it, because the shops hide the HUD.
     const Node notice = Node(*hud.Object().Parent()).Panel(ButtonSprite(Red)).Named("txtNotMoney").Hidden();

@@ -38,7 +38,7 @@ Node Dialog(SceneObject& root, std::string name, std::string title, Action onClo
 {
     const Node card = Node(root).Group(std::move(name));
     const WindowNode window = Modal(card, std::move(title), {1100, 640}, 0.62f);
-    window.Footer().Button("Close", Green, "OK").OnClick(card.Object(), [object = &card.Object(), onClose] {
+    window.Footer().Button("Close", Green, "OK").Dismisses().OnClick(card.Object(), [object = &card.Object(), onClose] {
         Remove(object);
         onClose();
     });

@@ -7,13 +7,13 @@ namespace {
 
 using namespace theme;
 
-void AddSlot(const NodeBase& row, std::string name, Color tint)
+void AddSlot(const NodeBase& row, std::string name, Sprite frame)
 {
     const Node slot = row.Group(std::move(name)).Size(TouchSize);
-    slot.Panel(frames::Round, tint).Fill(3);
+    slot.Panel(frames::Round, colors::White.WithAlpha(0.2f)).Fill(3);
     auto& item = slot.Add<ItemSelectInGame>();
-    const Node highlight = slot.Panel("icons/frames/slot_yellow").Named("ItemSelect").Fill(-2).Hidden();
-    item.ItemSelect = highlight;
+    item.backdrop = slot.Panel(frame).Fill(1);
+    item.ItemSelect = slot.Panel("icons/frames/slot_yellow").Named("ItemSelect").Fill(-4).Hidden();
     item.itemImage = slot.Icon().Named("itemImage").Fill({9, 7, 9, 11});
     slot.Clickable("ToggleSelect").OnClick(item, &ItemSelectInGame::ToggleSelect);
 }
@@ -24,7 +24,7 @@ RectTransform& BuildHotbarLayout(RectTransform& place)
 {
     constexpr float gap = 4, rim = 10;
     constexpr int fishSlots = 4;
-    const Color gear = Color::Rgb(0x8FDCFF, 0.55f), fish = colors::White.WithAlpha(0.22f);
+    const Sprite gear = "icons/frames/slot_blue", fish = frames::Slot;
 
     const Node plate =
         Node(place).Size({ItemSelectInGame::SlotCount * (TouchSize + gap) - gap + 2 * rim, TouchSize + 2 * rim});

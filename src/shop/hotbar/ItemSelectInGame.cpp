@@ -207,6 +207,8 @@ void ItemSelectInGame::Mark(bool selected)
 
 void ItemSelectInGame::ShowItem(const Sprite& icon)
 {
+    if (backdrop)
+        backdrop->SetActive(bool(icon));
     if (!itemImage)
         return;
     itemImage->SetSprite(icon);

@@ -29,6 +29,7 @@ public:
 
     Ref<SceneObject> ItemSelect; // the highlight
     Ref<Image> itemImage;
+    Ref<SceneObject> backdrop; // behind the item, if there is one
     FishType currentFishType = FishType::Default;
     FishingRodType currentRodType = FishingRodType::Rod_Normal;
     BoatType currentBoatType = BoatType::Raft;

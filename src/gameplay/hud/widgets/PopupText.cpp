@@ -10,18 +10,18 @@ void PopupText::PlayPopupEffect()
     constexpr float growShare = 0.3f;
     // Cut short, it starts again from where it first stood.
     if (!playing.IsActive())
-        home = Object().Position();
+        home = Object().LocalPosition();
     playing.Kill();
-    Object().SetPosition(home);
+    Object().SetLocalPosition(home);
     Object().SetLocalScale(Vec3(0));
     text->SetAlpha(1);
     playing = tween::Sequence(this)
                   .Append(tween::Scale(this, Object(), 1.2f, growShare * duration).SetEase(Ease::OutBack))
                   .Join(tween::Fade(this, *text, 0, duration).SetEase(Ease::InQuad))
-                  .Join(tween::Move(this, Object(), home + axis::Up * moveUpDistance, duration))
+                  .Join(tween::LocalMove(this, Object(), home + axis::Up * moveUpDistance, duration))
                   .Append(tween::Scale(this, Object(), 0, (1 - growShare) * duration).SetEase(Ease::InBack))
                   .OnComplete([this] {
-                      Object().SetPosition(home);
+                      Object().SetLocalPosition(home);
                       Object().SetActive(false);
                   });
 }

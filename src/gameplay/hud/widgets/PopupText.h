@@ -15,7 +15,7 @@ public:
 
     Ref<Label> text;
     float duration = 2;
-    float moveUpDistance = 0.5f; // in world space, which on a screen canvas is pixels
+    float moveUpDistance = 0.5f; // in its parent's units
 
 private:
     void OnEnable() override { PlayPopupEffect(); }

@@ -1,0 +1,107 @@
+#include "core/events/EventManager.h"
+#include "data/events/GameplayEvents.h"
+#include "data/events/RewardEvents.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/CanvasQueries.h"
+#include "engine/ui/Label.h"
+#include "gameplay/hud/ChestArrow.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/NotEnoughMoney.h"
+#include "gameplay/hud/ParticleImageController.h"
+#include "playtest/Names.h"
+#include "support/GameTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using Hud = GameTest;
+
+TEST_F(Hud, TheCountersFollowTheProfileWhileItIsHidden)
+{
+    Prefs::SetInt("inventory_slot_count", 120);
+    Play("start");
+    GameplayPanel& hud = *UI().gameplayPanel;
+    hud.Hide();
+    Play("wait 0.5");
+    for (int i = 0; i < 119; ++i)
+        Profile().AddFishToInventory(FishType::Crab, FishRarity::Common);
+    EXPECT_EQ(hud.txtValue->Tint(), colors::White);
+    Profile().AddFishToInventory(FishType::Crab, FishRarity::Common);
+    EXPECT_EQ(hud.txtValue->Tint(), colors::Red);
+    Profile().ChangeGold(1500);
+    Profile().ChangeGem(77);
+    Profile().SetExp(7);
+    Profile().Rank = 95;
+    hud.Show();
+    Play("expect text 120/120\nexpect text 1.5K\nexpect text 77\nexpect text 7/\nexpect text \"#95\"");
+}
+
+TEST_F(Hud, NotEnoughMoneyShowsWithoutItAndIsNotRestarted)
+{
+    Play("start");
+    UI().gameplayPanel->Hide();
+    const SceneObject& notice = playtest::Named("txtNotMoney");
+    FlashNotEnoughMoney();
+    Play("wait 1.2");
+    EXPECT_TRUE(canvas::IsVisible(notice));
+    FlashNotEnoughMoney();
+    Play("wait 1");
+    EXPECT_FALSE(notice.IsActive());
+}
+
+TEST_F(Hud, EveryFlyInPaysOnceWhetherItOverlapsOrIsCutShort)
+{
+    Play("start");
+    const auto fly = [](int gold) { FlyIns().PlayDollaAttraction({UI(), [gold] { Profile().ChangeGold(gold); }}); };
+    fly(1);
+    FlyIns().PlayDollaAttraction();
+    Play("wait 1.1");
+    EXPECT_EQ(Profile().Gold, 0);
+    fly(10);
+    Play("wait 0.5");
+    EXPECT_EQ(Profile().Gold, 1);
+    Play("wait 1");
+    EXPECT_EQ(Profile().Gold, 11);
+
+    fly(100);
+    Play("focus off\nfocus on\nwait 2");
+    fly(1000);
+    Relaunch();
+    EXPECT_EQ(Profile().Gold, 1111);
+}
+
+TEST_F(Hud, TheChestArrowFollowsTheChestUntilItIsOpened)
+{
+    Play("start");
+    SceneObject& chest = SceneObject::Create("Chest");
+    const auto arrowXWithChestAt = [&](float side) {
+        chest.SetPosition(ThePlayer().Object().TransformPoint({side, 0, 10}));
+        Play("wait 0.1\nexpect visible chestArrow");
+        return playtest::Named("chestArrow").Position().x;
+    };
+    Raise(ChestSpawnedEvent{.ChestTransform = chest});
+    const float left = arrowXWithChestAt(-3);
+    EXPECT_LT(left, arrowXWithChestAt(3));
+    Raise(ChestOpenedEvent{});
+    Play("expect hidden chestArrow");
+}
+
+TEST(ChestArrow, StaysInsideItsBoundaryAndPointsOutwards)
+{
+    const struct {
+        Vec3 target;
+        Vec2 position;
+        float degrees;
+    } cases[] = {
+        {{300, 200, 5}, {300, 200}, 0},   {{2000, 700, 5}, {850, 450}, 0},   {{-500, 300, 5}, {150, 300}, 180},
+        {{400, 2000, 5}, {400, 450}, 90}, {{950, -900, 5}, {850, 150}, 270}, {{300, 400, -5}, {700, 150}, 270},
+    };
+    for (const auto& row : cases) {
+        const ArrowPlacement placed = PlaceArrow(row.target, {{100, 100}, {900, 500}}, 1000, 50);
+        EXPECT_EQ(placed.position, row.position);
+        EXPECT_EQ(placed.degrees, row.degrees);
+    }
+}
+
+} // namespace
+} // namespace Reelmoor

@@ -1,0 +1,55 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+#include "gameplay/hud/RateUsPanel.h"
+#include "gameplay/sound/SoundManager.h"
+#include "support/GameTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using SystemPopups = GameTest;
+
+TEST_F(SystemPopups, SettingsStopTimeAndEachControlReachesItsOwnSources)
+{
+    Play("start\ntap OnSettingClick\ndrag musicBg -400 120\ntap soundBg\ntap ChangeSound\nexpect text OFF");
+    const SoundManager& sounds = *SoundManager::Instance();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(UI().IsAnyOtherUIPanelActive());
+    EXPECT_EQ(sounds.sound_source->Volume(), 0);
+    EXPECT_NEAR(sounds.music_source->Volume(), 0.5, 0.01);
+    EXPECT_NEAR(sounds.footStep_source->Volume(), 0.5, 0.01);
+    EXPECT_TRUE(sounds.IsSoundOn());
+    EXPECT_FALSE(sounds.IsMusicOn());
+    Play("dismiss");
+    EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(SystemPopups, ALowRatingIsAskedAgainAfterFiftyCatchesAndFiveStarsNever)
+{
+    Play("start");
+    RateUsPanel& panel = *UI().rateUsPanel;
+    const auto catchFish = [&](int count) {
+        while (count-- > 0)
+            panel.CountCatch();
+        return panel.IsVisible();
+    };
+    EXPECT_FALSE(catchFish(60));
+
+    panel.SetDelayRatePanel();
+    Play("wait 7.9");
+    EXPECT_FALSE(panel.IsVisible());
+    Play("expect visible RateUsPanel");
+    EXPECT_TRUE(UI().IsAnyOtherUIPanelActive());
+    Play("tap Star4\ntap FireStar\ntap Star5\nexpect hidden RateUsPanel\nexpect pref GiftRodRated 1");
+    EXPECT_FALSE(catchFish(49));
+    EXPECT_TRUE(catchFish(1));
+
+    Play("tap Star5\ntap FireStar\nexpect pref IsRate5Star 1\nexpect visible ReviewCard\ndismiss");
+    panel.SetInfoAfterGift();
+    EXPECT_FALSE(catchFish(60));
+    EXPECT_TRUE(PlayerIsFree());
+}
+
+} // namespace
+} // namespace Reelmoor

@@ -1,0 +1,67 @@
+#include "gameplay/hud/GameplayPanel.h"
+#include "playtest/Names.h"
+#include "shop/hotbar/ItemSelectInGame.h"
+#include "support/GameTest.h"
+
+namespace Reelmoor {
+namespace {
+
+using enum FishType;
+using Species = std::vector<FishType>;
+
+class Hotbar : public GameTest {
+protected:
+    static ItemSelectInGame& Slot(const std::string& name) { return playtest::Named(name).Get<ItemSelectInGame>(); }
+
+    static Species Shown()
+    {
+        Species types;
+        for (int i = 1; i <= 4; ++i)
+            types.push_back(Slot(fmt::format("FishSlot{}", i)).currentFishType);
+        return types;
+    }
+
+    static void Catch(FishType type, FishRarity rarity = FishRarity::Common)
+    {
+        Profile().AddFishToInventory(type, rarity);
+        ItemSelectInGame::OnNewFishCaught(type);
+    }
+};
+
+TEST_F(Hotbar, CatchesAndChoicesShiftTheFishAlongUntilARefreshPutsTheRarestFirst)
+{
+    Play("start");
+    Catch(Crab);
+    Catch(Crab);
+    EXPECT_EQ(Shown(), (Species{Crab, Crab, Default, Default}));
+    Catch(Sailfish, FishRarity::Mythic);
+    ItemSelectInGame::OnFishSelectedFromInventory(Crab);
+    EXPECT_EQ(Shown(), (Species{Crab, Crab, Crab, Default}));
+    Catch(Octopus, FishRarity::Rare);
+    Catch(SeaTurtle, FishRarity::Epic);
+    Catch(WhaleShark, FishRarity::Legend);
+    EXPECT_EQ(Shown(), (Species{WhaleShark, SeaTurtle, Octopus, Crab}));
+    ItemSelectInGame::UpdateSlots();
+    EXPECT_EQ(Shown(), (Species{Sailfish, WhaleShark, SeaTurtle, Octopus}));
+}
+
+TEST_F(Hotbar, ATapTakesTheSlotsItemInHandAndASecondPutsItAway)
+{
+    Profile().AddFishToInventory(Crab, FishRarity::Common);
+    Play("start\nexpect visible ThrowBait\nexpect hidden ThrowBoat");
+    Play("tap BoatSlot\nexpect hidden ThrowBait\nexpect visible ThrowBoat");
+    Play("tap FishSlot1\nexpect hidden ThrowBait\nexpect hidden ThrowBoat\nexpect visible FishSlot1/ItemSelect");
+    EXPECT_EQ(Profile().fishType, Crab);
+    EXPECT_TRUE(UI().gameplayPanel->isInFishMode);
+    Play("tap FishSlot1\nexpect hidden FishSlot1/ItemSelect");
+    EXPECT_EQ(Profile().fishType, Default);
+    EXPECT_FALSE(UI().gameplayPanel->isInFishMode);
+
+    Play("tap RodSlot");
+    Profile().SellAllFishWithMultiplier(1);
+    Play("tap FishSlot1");
+    EXPECT_TRUE(Slot("RodSlot").IsSelected()) << "a fish that has left the bag cannot be taken";
+}
+
+} // namespace
+} // namespace Reelmoor
