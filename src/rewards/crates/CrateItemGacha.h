@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rewards/crates/PrizeCard.h"
+
+namespace Reelmoor {
+
+struct RawCrateItem;
+
+// A cell of the strip, or the winner shown after it.
+class CrateItemGacha final : public PrizeCard {
+public:
+    // The real prize never wears the owned mark, although it is granted while on show.
+    void SetInfo(const RawCrateItem& data, bool isReal);
+
+    Ref<RectTransform> rectTransform;
+};
+
+} // namespace Reelmoor
