@@ -30,6 +30,7 @@ public:
     bool CanAddFishToInventory(int count) const;
     void UpdateNewlyCaughtFish(FishType fishType, float weight);
 
+    void ShowSlotOffer(bool shown);
     // Asks for the ad that pays with UnlockMoreSlots.
     void OnRewardBtn();
     void UnlockMoreSlots();
@@ -59,7 +60,6 @@ private:
     void OnInAnimationStart() override;
 
     void OnSelectTap(const SelectTapEvent& event);
-    void OpenTab(BarType tab);
     void ShowFish();
     void ShowCount();
     Routine AnimateCapacity();

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnEnable() override;
+    bool LooksOwned() const { return isUnlocked || boatType == BoatType::Raft; }
 
     unlocks::Item Item() const override { return boatType; }
     bool IsEquipped() const override;

@@ -30,14 +30,16 @@ public:
 protected:
     // Either the price and the lock, or the owned face.
     void ShowOffer(bool owned);
-    // Clicks, and flashes the notice when the player is short.
-    bool CanPay(BuyType currency);
+    bool CanAfford(BuyType currency) const;
     void Pay(BuyType currency);
     // Marks it owned and sends its cups flying.
     void Unlock();
 
 private:
     void Start() override { SetInfo(); }
+
+    bool IsRod() const { return std::holds_alternative<FishingRodType>(Item()); }
+    std::string_view ItemName() const;
 
     virtual unlocks::Item Item() const = 0;
     virtual bool IsEquipped() const = 0;

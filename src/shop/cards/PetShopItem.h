@@ -39,7 +39,8 @@ private:
     bool HasRow() const;
     bool IsOnSaleFor(BuyType currency) const;
     void OnAdPaid();
-    void CompletePurchase(const std::string& analyticsEvent);
+    void Adopt(const std::string& analyticsEvent);
+    int AdsWatched() const;
     std::string AdCountKey() const;
 };
 

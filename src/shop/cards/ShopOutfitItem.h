@@ -14,6 +14,7 @@ public:
     // The card's button: wears the outfit, or asks for its next ad.
     void OnPreview() override;
     void OnEquip() override;
+    // The last ad has paid.
     void OnRewardComplete();
     void EquipOutfitEventCallback(const EquipOutfitEvent& event);
     void UpdateUIElements();
@@ -23,8 +24,8 @@ public:
     bool isUnlocked = false;
     int currentAdsWatched = 0;
 
-    Ref<SceneObject> video;
-    Ref<Label> power, luck, videoCount, treasure, owned;
+    Ref<SceneObject> video, treasure;
+    Ref<Label> power, luck, videoCount, owned;
 
 private:
     void OnEnable() override;

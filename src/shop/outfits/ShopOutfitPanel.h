@@ -34,11 +34,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
     void OnInAnimationStart() override;
     void OnOutAnimationFinish() override;
 
-    void OnSelectOutfit(const SelectOutfitEvent& event);
     void ShowPage(bool pets);
     void ShowStats();
     Routine Rename();

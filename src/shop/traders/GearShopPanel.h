@@ -23,13 +23,12 @@ public:
     Ref<Label> previewName, previewRarity;
 
 protected:
-    void OnInAnimationStart() override;
     void Preview(const Sprite& icon, std::string name, std::string rarity, Color rarityColor);
-    void ScrollToTop();
 
 private:
     void Start() override { SetInfo(); }
     void OnDisable() override;
+    void OnInAnimationStart() override;
     void OnOutAnimationFinish() override { SetSkin(); }
 };
 

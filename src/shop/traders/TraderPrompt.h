@@ -15,7 +15,7 @@ public:
     void CloseShop(BaseUI& shop);
 
 protected:
-    void OpenShop(BaseUI& shop, Ref<SceneObject> viewpoint, Ref<SceneObject> lookAt);
+    void OpenShop(BaseUI& shop, Ref<SceneObject> viewpoint = {}, Ref<SceneObject> lookAt = {});
 
 private:
     virtual const TraderZone* Zone() const = 0;

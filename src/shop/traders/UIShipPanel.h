@@ -25,7 +25,7 @@ public:
 private:
     void OnEnable() override;
     void OnSelectBoat(const SelectBoatEvent& event);
-    void Pick(BoatType boat);
+    void PreviewPicked();
 };
 
 void BuildBoatShopLayout(UIShipPanel& panel);

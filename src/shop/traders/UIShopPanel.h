@@ -25,7 +25,7 @@ public:
 private:
     void OnEnable() override;
     void OnSelectRod(const SelectRodEvent& event);
-    void Pick(FishingRodType rod);
+    void PreviewPicked();
 };
 
 void BuildRodShopLayout(UIShopPanel& panel);

@@ -1,0 +1,36 @@
+#include "shop/cards/CardText.h"
+
+#include "art/theme/Palette.h"
+
+#include <fmt/format.h>
+
+namespace Reelmoor {
+
+std::string StatText(std::string_view stat, float bonus)
+{
+    return fmt::format("{} <pos=100%><color=#00FF00>+{}</color>", stat, bonus);
+}
+
+void ShowStat(Label& label, std::string_view stat, float bonus)
+{
+    label.Object().SetActive(bonus > 0);
+    if (bonus > 0)
+        label.SetText(StatText(stat, bonus));
+}
+
+std::string CupsText(int cups)
+{
+    return fmt::format("<pos=100%><color=#00FF00>+{}</color>", cups);
+}
+
+std::string CountText(int count, int total)
+{
+    return fmt::format("{}/{}", count, total);
+}
+
+void TintPrice(Label& label, bool affordable)
+{
+    label.SetTint(affordable ? colors::White : theme::Bad);
+}
+
+} // namespace Reelmoor

@@ -1,0 +1,119 @@
+#include "shop/cards/Unlocks.h"
+
+#include "core/events/EventManager.h"
+#include "data/GameData.h"
+#include "data/PlayerProfile.h"
+#include "data/events/RewardEvents.h"
+#include "data/events/ShopEvents.h"
+#include "engine/ui/ParticleImage.h"
+#include "gameplay/GameController.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/ParticleImageController.h"
+#include "shop/hotbar/ItemSelectInGame.h"
+
+namespace Reelmoor::unlocks {
+namespace {
+
+template <class... Cases>
+struct ByKind : Cases... {
+    using Cases::operator()...;
+};
+
+// Calls whichever of the three cases takes the item's kind.
+template <class... Cases>
+auto Match(Item item, Cases... cases)
+{
+    return std::visit(ByKind<Cases...>{cases...}, item);
+}
+
+} // namespace
+
+Sprite Icon(Item item)
+{
+    return std::visit([](auto type) { return IconOf(type); }, item);
+}
+
+bool IsOwned(Item item)
+{
+    return Match(
+        item, [](FishingRodType rod) { return Profile().GetRodUnlock(rod); },
+        [](BoatType boat) { return Profile().GetBoatUnlock(boat); },
+        [](CharacterType outfit) { return Profile().GetOutfitUnlock(outfit); });
+}
+
+int AdsWatched(Item item)
+{
+    return Match(
+        item, [](FishingRodType rod) { return Profile().GetRodVideoWatchedCount(rod); },
+        [](BoatType boat) { return Profile().GetBoatVideoWatchedCount(boat); },
+        [](CharacterType outfit) { return Profile().GetOutfitVideoWatchedCount(outfit); });
+}
+
+int AdsNeeded(Item item)
+{
+    return Match(
+        item, [](CharacterType outfit) { return RowOf(outfit).Price; }, [](auto gear) { return RowOf(gear).CountVid; });
+}
+
+int CountAd(Item item)
+{
+    Match(
+        item, [](FishingRodType rod) { Profile().IncrementRodVideoWatchedCount(rod); },
+        [](BoatType boat) { Profile().IncrementBoatVideoWatchedCount(boat); },
+        [](CharacterType outfit) { Profile().IncrementOutfitVideoWatchedCount(outfit); });
+    return AdsWatched(item);
+}
+
+void AnnounceProgress(Item item)
+{
+    FinishWatchingAd progress{.Icon = Icon(item), .Watched = AdsWatched(item), .Total = AdsNeeded(item)};
+    progress.RewardType = Match(
+        item, [](FishingRodType) { return RewardType::rod; }, [](BoatType) { return RewardType::Boat; },
+        [](CharacterType) { return RewardType::Skin; });
+    std::visit([&](auto type) { progress.ItemType = type; }, item);
+    Raise(progress);
+}
+
+void RefreshStations(Item) {}
+
+bool Own(Item item)
+{
+    if (IsOwned(item))
+        return false;
+    Match(
+        item, [](FishingRodType rod) { Profile().SetUnlockSkin(rod); },
+        [](BoatType boat) { Profile().SetUnlockBoat(boat); },
+        [](CharacterType outfit) { Profile().SetUnlockOutfit(outfit); });
+    Profile().Save();
+    return true;
+}
+
+int Cups(Item item)
+{
+    return std::visit([](auto type) { return RowOf(type).Cup; }, item);
+}
+
+void FlyCups(int cups, Ref<SceneObject> from)
+{
+    FlyIns().PlayCupAttraction({Controller(), [cups] { Profile().AddCupPoint(cups); }});
+    if (from)
+        FlyIns().particleImageCupAttactionn->Object().SetPosition(from->Position());
+}
+
+void Equip(Item item)
+{
+    Match(
+        item,
+        [](FishingRodType rod) {
+            Controller().EquipRod(rod);
+            Raise(EquipRodEvent{.rodType = rod});
+        },
+        [](BoatType boat) {
+            Profile().boatType = boat;
+            Raise(EquipBoatEvent{.boatType = boat});
+            ItemSelectInGame::UpdateSlots();
+        },
+        [](CharacterType outfit) { Controller().EquipSkin(outfit); });
+}
+
+} // namespace Reelmoor::unlocks
