@@ -17,6 +17,7 @@
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/tracking/TrackingManager.h"
+#include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
@@ -36,6 +37,7 @@ void GameController::Start()
     SetActiveMapObject(Map);
     SoundManager::Instance()->PlayBg(BGSoundType::Menu);
     EquipSkin(Profile().characterType);
+    UI().shopSkinPanel->SetOutfitsInfo();
     if (!Profile().HasRecievdRod)
         StartGiftRodTimer();
 }

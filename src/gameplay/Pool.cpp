@@ -3,6 +3,7 @@
 #include "core/pools/ClonePoolManager.h"
 #include "data/GameManager.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "shop/bag/FishItemInven.h"
 #include "gameplay/boats/BoatController.h"
 
 namespace Reelmoor {
@@ -72,6 +73,11 @@ ParticleSystem* Pool::InstantiateEffectDestination(Vec3 position, Quat rotation)
 void Pool::DestroyEffectDestination(ParticleSystem* marker)
 {
     Return(marker);
+}
+
+FishItemInven* Pool::InstantiateFishItem(const Template& cell)
+{
+    return Take<FishItemInven>(cell);
 }
 
 } // namespace Reelmoor

@@ -35,6 +35,7 @@ void BuildGameScene()
     AddHud(scene);
     AddIslands(scene);
     AddBoats(scene);
+    AddShops(scene);
 }
 
 std::vector<WarmUpStep> GameSceneWarmUp()

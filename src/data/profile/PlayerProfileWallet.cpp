@@ -5,6 +5,7 @@
 #include "data/profile/PlayerProfileParamater.h"
 #include "data/profile/Saturate.h"
 #include "data/profile/StoredRecord.h"
+#include "engine/base/Utf8.h"
 #include "engine/base/Log.h"
 
 namespace Reelmoor {
@@ -145,6 +146,8 @@ void PlayerProfile::ChangePlayerName(const std::string& newName)
         return Log::Warning("Tên không được để trống");
     if (Utf16Length(newName) > longestName)
         return Log::Warning("Tên không được dài quá 20 ký tự");
+    if (DecodeUtf8(newName).find(U'\uFFFD') != std::u32string::npos)
+        return Log::Warning("The name is not valid text");
     PlayerName = newName;
     Save();
     Log::Info("Đã đổi tên thành: {}", PlayerName);

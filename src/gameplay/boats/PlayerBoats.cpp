@@ -12,6 +12,8 @@
 #include "gameplay/boats/BoatController.h"
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/boats/UIDriveBoat.h"
 #include "gameplay/sound/SoundManager.h"
 
 namespace Reelmoor {
@@ -44,6 +46,10 @@ void Player::SetBoatAtHand(BoatController* boat)
     if (_boatController)
         _boatController->SetOutline(false);
     _boatController = boat;
+    if (boat)
+        UI().driveBoat->Show();
+    else
+        UI().driveBoat->Hide();
 }
 
 void Player::UsedBoat()

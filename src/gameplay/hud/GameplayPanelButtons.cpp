@@ -48,6 +48,8 @@ void GameplayPanel::OnThrow()
 
 void GameplayPanel::OnShopClick()
 {
+    UI().shopPanel->Show();
+    HideAndFacePlayer();
     UI().shopPanel->SetInfo();
     UI().shopPanel->Show();
     Hide();
@@ -57,12 +59,14 @@ void GameplayPanel::OnShopClick()
 void GameplayPanel::OnInventoryClick()
 {
     UI().inventoryPanel->SetInfo();
+    UI().inventoryPanel->SetInfo();
     HideAndFacePlayer();
     PlayClick();
 }
 
 void GameplayPanel::OnShopShow()
 {
+    UI().shopSkinPanel->Show();
     UI().shopSkinPanel->Show();
     HideAndFacePlayer();
     _redNotifyPlayerInfo->SetActive(false);

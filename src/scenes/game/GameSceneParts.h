@@ -38,5 +38,6 @@ void AddCameras(GameSceneParts& scene);
 void AddHud(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
+void AddShops(GameSceneParts& scene);
 
 } // namespace Reelmoor
