@@ -17,8 +17,8 @@
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/tracking/TrackingManager.h"
-#include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/hotbar/ItemSelectInGame.h"
+#include "shop/outfits/ShopOutfitPanel.h"
 
 namespace Reelmoor {
 

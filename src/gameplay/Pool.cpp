@@ -3,8 +3,8 @@
 #include "core/pools/ClonePoolManager.h"
 #include "data/GameManager.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "shop/bag/FishItemInven.h"
 #include "gameplay/boats/BoatController.h"
+#include "shop/bag/FishItemInven.h"
 
 namespace Reelmoor {
 namespace {

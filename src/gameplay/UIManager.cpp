@@ -35,8 +35,8 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel, shopPanel, shipPanel, inventoryPanel, shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel,   levelUpPanel,      shopPanel,  shipPanel,     inventoryPanel,
-        shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel,
+        rateUsPanel,  shopPanel, shipPanel, inventoryPanel, shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel,
+        levelUpPanel, shopPanel, shipPanel, inventoryPanel, shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

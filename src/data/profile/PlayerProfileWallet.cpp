@@ -5,8 +5,8 @@
 #include "data/profile/PlayerProfileParamater.h"
 #include "data/profile/Saturate.h"
 #include "data/profile/StoredRecord.h"
-#include "engine/base/Utf8.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace Reelmoor {
 

@@ -9,11 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Pool.h"
+#include "gameplay/UIManager.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/boats/UIDriveBoat.h"
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
-#include "gameplay/UIManager.h"
-#include "gameplay/boats/UIDriveBoat.h"
 #include "gameplay/sound/SoundManager.h"
 
 namespace Reelmoor {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/BaseUI.h"
+#include "engine/render/Sprite.h"
 
 namespace Reelmoor {
 

@@ -41,7 +41,8 @@ void AddPanels(GameSceneParts& scene)
     ui.shopSkinPanel->SkinPreviewZone->target = scene.controller.player->figure;
     scene.pool.fishItem = ui.inventoryPanel->fishItemTemplate;
 
-    ui.showSellFishPanel = AddPrompt(scene, "ShowTradePanel", &UIShowSellFish::ShowTradePanel, "icons/coins", "Sell Fish");
+    ui.showSellFishPanel =
+        AddPrompt(scene, "ShowTradePanel", &UIShowSellFish::ShowTradePanel, "icons/coins", "Sell Fish");
     ui.showShopPanel = AddPrompt(scene, "ShowShopPanel", &UIShowShopPanel::ShowShopPanel, "icons/rod", "Buy Rods");
     ui.buyBoat = AddPrompt(scene, "ShowShipPanel", &UIBuyBoat::ShowShipPanel, "icons/boat", "Buy Boats");
     ui.driveBoat = AddPrompt(scene, "OnUseBoat", &UIDriveBoat::OnUseBoat, "icons/boat", "Board");

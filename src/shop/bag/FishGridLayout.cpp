@@ -20,7 +20,8 @@ void BuildFishCell(SceneObject& object)
     cell.rarityImage = node.Add<Image>(frames::Slot);
     cell.fishImage = node.Icon().Named("fishImage").Fill({16, 30, 16, 34});
     cell.weight = node.Label({}, text::Caption).Named("weight").Top(38, 10, 16).Align(anchors::Right).Tint(Gold);
-    cell.fishName = node.Label({}, text::Caption).Named("fishName").Bottom(74, 14, 10).Align(anchors::Bottom).FontSize(30);
+    cell.fishName =
+        node.Label({}, text::Caption).Named("fishName").Bottom(74, 14, 10).Align(anchors::Bottom).FontSize(30);
     cell.fishName->SetWrap();
     node.Clickable("SelectFish").OnClick(cell, &FishItemInven::SelectFish);
 }
@@ -28,7 +29,8 @@ void BuildFishCell(SceneObject& object)
 void BuildFishGrid(FishGridPanel& panel, const NodeBase& well)
 {
     panel.fishItemTemplate = Template("FishItemInven", BuildFishCell);
-    panel.fishInventoryContainer = well.ScrollGrid(cellSize, 14).Named("fishInventoryContainer").Align(anchors::TopLeft);
+    panel.fishInventoryContainer =
+        well.ScrollGrid(cellSize, 14).Named("fishInventoryContainer").Align(anchors::TopLeft);
 }
 
 Node BuildEmptyNote(const NodeBase& well, Sprite icon, std::string heading, std::string hint)

@@ -46,7 +46,8 @@ void UIInventoryPanel::SetInfo()
     SetRodInfo();
     SetBoatInfo();
     SetPetInfo();
-    Raise(SelectTapEvent{.TapSelectType = std::size_t(_tapSelectType) < BarObjects.size() ? _tapSelectType : BarType()});
+    Raise(
+        SelectTapEvent{.TapSelectType = std::size_t(_tapSelectType) < BarObjects.size() ? _tapSelectType : BarType()});
 }
 
 void UIInventoryPanel::SetRodInfo()

@@ -32,9 +32,7 @@ template <class Card, class Type>
 std::pair<Card&, CardLayout> AddCard(const LayoutNode& grid, Type item)
 {
     const auto added = CardLayout::Add<Card>(grid, item);
-    added.second.whole.Clickable("OnEquip")
-        .OnClick(added.first, &Card::OnPreview)
-        .OnClick(added.first, &Card::OnEquip);
+    added.second.whole.Clickable("OnEquip").OnClick(added.first, &Card::OnPreview).OnClick(added.first, &Card::OnEquip);
     return added;
 }
 
@@ -122,7 +120,8 @@ void BuildInventoryLayout(UIInventoryPanel& panel)
 
     const Node fish = AddTab(panel, tabs, pages, "Fish", "icons/fish");
     BuildFishGrid(panel, fish);
-    panel.noFishText = BuildEmptyNote(fish, "icons/fish", "No fish yet", "Cast a line from the pier!").Named("noFishText");
+    panel.noFishText =
+        BuildEmptyNote(fish, "icons/fish", "No fish yet", "Cast a line from the pier!").Named("noFishText");
     AddRods(panel, CardGrid(AddTab(panel, tabs, pages, "Rods", "icons/rod")));
     AddBoats(panel, CardGrid(AddTab(panel, tabs, pages, "Boats", "icons/boat")));
     const Node pets = AddTab(panel, tabs, pages, "Pets", "icons/pet");

@@ -41,12 +41,14 @@ CardLayout::CardLayout(shopItem& card, std::string name)
     card.itemImg = picture.Icon().Named("itemImg").Fill();
     card.SelectingBg = whole.Group("SelectingBg").Hidden();
     Node(*card.SelectingBg).Highlight();
-    card.SelectingTick = picture.Icon("icons/check", 64).Named("SelectingTick").At(anchors::TopRight, {-4, -6}).Hidden();
+    card.SelectingTick =
+        picture.Icon("icons/check", 64).Named("SelectingTick").At(anchors::TopRight, {-4, -6}).Hidden();
 }
 
 LabelNode CardLayout::Stat(std::string field, Sprite icon) const
 {
-    const LabelNode line = stats.Label({}, text::Caption).Named(std::move(field)).Height(statHeight).Align(anchors::Left);
+    const LabelNode line =
+        stats.Label({}, text::Caption).Named(std::move(field)).Height(statHeight).Align(anchors::Left);
     line.Icon(std::move(icon), statHeight).At(anchors::Left, {-statHeight - 6, 0});
     return line;
 }
@@ -67,8 +69,10 @@ Node CardLayout::Lock(const NodeBase& parent)
 
 LabelNode CardLayout::Cups(const NodeBase& parent)
 {
-    const LabelNode cups =
-        parent.Label({}, text::Caption).Named("cupPoint").At(anchors::BottomRight, {-8, 4}, {76, 38}).Align(anchors::Right);
+    const LabelNode cups = parent.Label({}, text::Caption)
+                               .Named("cupPoint")
+                               .At(anchors::BottomRight, {-8, 4}, {76, 38})
+                               .Align(anchors::Right);
     cups.Icon("icons/cup", 46).At(anchors::TopRight, {0, 44});
     return cups;
 }

@@ -21,7 +21,8 @@ constexpr int adMultiplier = 3;
 
 std::string PreviewText(int multiplier)
 {
-    return fmt::format("<color=#00FF00>+ {}</color>", FormatNumber::FormatNumberInt(Profile().ShowTotalValue(multiplier)));
+    return fmt::format("<color=#00FF00>+ {}</color>",
+                       FormatNumber::FormatNumberInt(Profile().ShowTotalValue(multiplier)));
 }
 
 // Returns how many fish that was.
