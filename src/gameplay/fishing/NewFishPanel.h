@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ui/BaseUI.h"
+#include "data/config/FishConfig.h"
+
+#include <deque>
+
+namespace Reelmoor {
+
+class Image;
+class Label;
+
+// The popup for a species caught for the first time, which pays its gems.
+class NewFishPanel : public BaseUI {
+public:
+    static constexpr int AdMultiplier = 3;
+
+    // A fish that comes while the popup is open waits its turn.
+    void ShowPanel(Action callback, const FishInformation& fish);
+    void Claim();
+    void WatchVideo();
+
+    Ref<Image> newFishImage, aura;
+    Ref<Label> fishName, rarity, defaultGemReward, trippleGemReward;
+
+private:
+    void OnOutAnimationFinish() override;
+    void ShowNext();
+    void Pay(int gems);
+
+    std::optional<FishInformation> _currentFish;
+    std::deque<FishInformation> waiting;
+};
+
+void BuildNewFishLayout(NewFishPanel& panel);
+
+} // namespace Reelmoor
