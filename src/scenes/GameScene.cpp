@@ -33,6 +33,8 @@ void BuildGameScene()
     AddPlayer(scene);
     AddCameras(scene);
     AddHud(scene);
+    AddLeaderboard(scene);
+    AddCollection(scene);
     AddIslands(scene);
     AddBoats(scene);
     AddShops(scene);

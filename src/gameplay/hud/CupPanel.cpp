@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "gameplay/UIManager.h"
+#include "progression/leaderboard/LeaderBoardManager.h"
 
 namespace Reelmoor {
 
@@ -17,6 +18,7 @@ void CupPanel::Start()
 void CupPanel::OnAddCup()
 {
     constexpr float delaySeconds = 0.3f;
+    Profile().Rank = LeaderBoardManager::CalculatePlayerRankFromCups(Profile().CupPoint);
     Log::Info("newRank : {}", Profile().Rank);
     counting.Kill();
     counting = tween::Delay(this, delaySeconds, [this] { Celebrate(); });

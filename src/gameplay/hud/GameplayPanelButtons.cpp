@@ -10,9 +10,12 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMove.h"
 #include "gameplay/sound/SoundManager.h"
+#include "progression/leaderboard/LeaderBoardPanel.h"
 #include "shop/bag/UIInventoryPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/traders/UIShopPanel.h"
+#include "progression/collection/FishIndexPanel.h"
+#include "progression/collection/ShowFishPanel.h"
 
 namespace Reelmoor {
 
@@ -82,11 +85,13 @@ void GameplayPanel::OnWardrobeClick() {}
 
 void GameplayPanel::OnShowFishPanel()
 {
+    UI().showFishPanel->Show();
     PlayClick();
 }
 
 void GameplayPanel::OnShowIndex()
 {
+    UI().fishIndexPanel->Show();
     PlayClick();
 }
 
@@ -102,6 +107,7 @@ void GameplayPanel::EventClick()
 
 void GameplayPanel::ShowLeaderBoard()
 {
+    UI().LeaderBoardPanel->ShowLeaderBoard();
     PlayClick();
 }
 

@@ -20,6 +20,7 @@
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/player/PlayerMove.h"
 #include "gameplay/sound/SoundManager.h"
+#include "progression/collection/UIFishOnMap.h"
 
 namespace Reelmoor {
 
@@ -161,6 +162,7 @@ void Player::EnterIsland(const SceneObject& volume)
     if (const Map* map = volume.Find<Map>()) {
         Controller().HandleMapTrigger(*map);
     }
+    UI().fishOnMap->Show();
 }
 
 void Player::OnSelectFish(const SelectFishEvent& event)

@@ -36,6 +36,8 @@ struct GameSceneParts {
 void AddPlayer(GameSceneParts& scene);
 void AddCameras(GameSceneParts& scene);
 void AddHud(GameSceneParts& scene);
+void AddLeaderboard(GameSceneParts& scene);
+void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);

@@ -1,0 +1,38 @@
+#include "progression/collection/UIFishOnMap.h"
+
+#include "engine/ui/Image.h"
+#include "gameplay/GameController.h"
+
+namespace Reelmoor {
+
+void FishItemOnMap::UpdateLockStatus()
+{
+    SpeciesCell::UpdateLockStatus();
+    itemImage->SetEnabled(isUnlocked);
+}
+
+void UIFishOnMap::OnInAnimationStart()
+{
+    constexpr float shownSeconds = 5;
+    for (FishItemOnMap* cell : indexItems)
+        cell->SetInfo();
+    SetActiveMapObject();
+    StartRoutine(AutoHideAfterDelay(shownSeconds));
+}
+
+void UIFishOnMap::SetActiveMapObject()
+{
+    const MapType island = Controller().CurrentIsland();
+    islandMap->SetActive(island == MapType::HomePort);
+    snowMap->SetActive(island == MapType::SnowPeak);
+    volcanoMap->SetActive(island == MapType::VolcanoIsland);
+    coconutMap->SetActive(island == MapType::CoconutIsle);
+}
+
+Routine UIFishOnMap::AutoHideAfterDelay(float seconds)
+{
+    co_await Seconds(seconds);
+    Hide();
+}
+
+} // namespace Reelmoor

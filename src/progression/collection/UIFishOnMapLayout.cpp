@@ -1,0 +1,48 @@
+#include "progression/collection/UIFishOnMap.h"
+
+#include "art/theme/Theme.h"
+#include "data/DisplayName.h"
+#include "data/tables/SpriteCollection.h"
+#include "progression/collection/FishLooks.h"
+
+namespace Reelmoor {
+namespace {
+
+using namespace theme;
+
+FishItemOnMap& BuildCell(const NodeBase& grid, const RawFishInfo& row)
+{
+    const ImageNode frame = grid.Image(frames::Slot).Named(fmt::format("{}OnMap", row.FishType));
+    frame->borderScale = 0.7f;
+    ShowRarityFrame(frame.Object().Get<Image>(), row.FishRarity);
+    auto& cell = frame.Add<FishItemOnMap>();
+    cell.fishtype = row.FishType;
+    cell.itemImage = frame.Icon().Named("itemImage").Fill({6, 4, 6, 8});
+    cell.Lock = frame.Icon("icons/lock", 52).Named("Lock");
+    return cell;
+}
+
+Node BuildIsland(UIFishOnMap& popup, const Node& plate, MapType island, std::string name)
+{
+    const Node page = plate.Group(std::move(name)).Hidden();
+    page.Icon(IconOf(island), 270).At(anchors::Left, {14, 30});
+    page.Label(DisplayName(island), text::Value).Tint(Gold).At(anchors::BottomLeft, {18, 14}, {266, 54});
+    const LayoutNode grid = page.Grid(Vec2(98), 8).Align(anchors::Center).Fill({294, 14, 16, 14});
+    for (const RawFishInfo& row : FishOfIsland(island))
+        popup.indexItems.emplace_back(BuildCell(grid, row));
+    return page;
+}
+
+} // namespace
+
+void BuildFishOnMapLayout(UIFishOnMap& popup)
+{
+    const Node plate = Toast(popup, {840, 236}, 176);
+    popup.UiElement().layer = panel_layers::Prompt; // behind whatever the player opens
+    popup.islandMap = BuildIsland(popup, plate, MapType::HomePort, "islandMap");
+    popup.snowMap = BuildIsland(popup, plate, MapType::SnowPeak, "snowMap");
+    popup.volcanoMap = BuildIsland(popup, plate, MapType::VolcanoIsland, "volcanoMap");
+    popup.coconutMap = BuildIsland(popup, plate, MapType::CoconutIsle, "coconutMap");
+}
+
+} // namespace Reelmoor
