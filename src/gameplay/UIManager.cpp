@@ -5,6 +5,7 @@
 #include "gameplay/hud/NetworkErrorPanel.h"
 #include "gameplay/hud/RateUsPanel.h"
 #include "platform/Reachability.h"
+#include "progression/collection/FishIndexPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
 #include "rewards/levelup/UILevelUp.h"
 #include "services/tracking/TrackingManager.h"
@@ -15,7 +16,6 @@
 #include "shop/traders/UIShipPanel.h"
 #include "shop/traders/UIShopPanel.h"
 #include "shop/traders/UIShowShopPanel.h"
-#include "progression/collection/FishIndexPanel.h"
 
 namespace Reelmoor {
 
@@ -37,7 +37,8 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel, levelUpPanel, shopPanel, shipPanel, inventoryPanel, shopSkinPanel, showSellFishPanel, tradePanel, showShopPanel, LeaderBoardPanel, fishIndexPanel,
+        rateUsPanel,       levelUpPanel, shopPanel,     shipPanel,        inventoryPanel, shopSkinPanel,
+        showSellFishPanel, tradePanel,   showShopPanel, LeaderBoardPanel, fishIndexPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

@@ -10,12 +10,12 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMove.h"
 #include "gameplay/sound/SoundManager.h"
+#include "progression/collection/FishIndexPanel.h"
+#include "progression/collection/ShowFishPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
 #include "shop/bag/UIInventoryPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/traders/UIShopPanel.h"
-#include "progression/collection/FishIndexPanel.h"
-#include "progression/collection/ShowFishPanel.h"
 
 namespace Reelmoor {
 
