@@ -1,13 +1,19 @@
 #include "gameplay/UIManager.h"
 
 #include "data/GameData.h"
+#include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/NetworkErrorPanel.h"
 #include "gameplay/hud/RateUsPanel.h"
 #include "platform/Reachability.h"
 #include "progression/collection/FishIndexPanel.h"
+#include "progression/dialogue/NpcDialougePanel.h"
+#include "progression/dialogue/NpcDialougeSideQuestPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
+#include "rewards/crates/UICratePanel.h"
+#include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/levelup/UILevelUp.h"
+#include "rewards/wheel/UILuckyPanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/bag/UIInventoryPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
@@ -37,8 +43,23 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel,       levelUpPanel, shopPanel,     shipPanel,        inventoryPanel, shopSkinPanel,
-        showSellFishPanel, tradePanel,   showShopPanel, LeaderBoardPanel, fishIndexPanel,
+        rateUsPanel,
+        levelUpPanel,
+        shopPanel,
+        shipPanel,
+        inventoryPanel,
+        shopSkinPanel,
+        showSellFishPanel,
+        tradePanel,
+        showShopPanel,
+        LeaderBoardPanel,
+        fishIndexPanel,
+        NpcDialougePanel,
+        npcDialougeSideQuestPanel,
+        newFishPanel,
+        cratePanel,
+        gachaAnimPanel,
+        uILuckyPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

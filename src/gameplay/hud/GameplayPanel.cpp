@@ -10,12 +10,26 @@
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/CupPanel.h"
 #include "gameplay/player/Player.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "rewards/calendar/DailyPanel.h"
 #include "shop/bag/UIInventoryPanel.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
+namespace {
+
+bool StandsReadyToCast(const Player& player)
+{
+    const PlayerFishing& fishing = *player.playerFishing;
+    const bool isBusy = fishing.IsAutoFishing() || fishing.IsFishing() || fishing.IsReeling();
+    const bool standsStill = !player.isDie && !player.isMove && !player.isSwimingIdle && !player.isJump;
+    return fishing.IsBring() && !isBusy && standsStill;
+}
+
+} // namespace
 
 void GameplayPanel::OnEnable()
 {
@@ -52,11 +66,20 @@ void GameplayPanel::Update()
 
 void GameplayPanel::OnChangeToFishingRod()
 {
+    // After a catch the rod is still in hand with its slot unmarked, and a toggle would put it away.
+    if (PlayerFishing* fishing = ThePlayer().playerFishing)
+        if (!fishing->IsBring() || fishing->IsFishing() || fishing->IsReeling())
+            fishing->BringFishingRod();
     SetUIForFishingState();
 }
 
 void GameplayPanel::ExitFishingRodState()
 {
+    if (PlayerFishing* fishing = ThePlayer().playerFishing) {
+        if (fishing->IsBring())
+            fishing->BringFishingRod();
+        fishing->HandleBaitCollisionFail();
+    }
     ThrowBait->SetActive(false);
 }
 
@@ -111,11 +134,14 @@ void GameplayPanel::StopAutoFishing()
         return;
     SetAutoFishing(false);
     ThrowBait->SetActive(true);
+    ThePlayer().playerFishing->StopAutoFishingLoop();
+    ThePlayer().playerFishing->CancelFishing();
 }
 
 void GameplayPanel::SetAutoFishing(bool isOn)
 {
     _isAutoFishing = isOn;
+    ThePlayer().playerFishing->SetIsAutoFishing(isOn);
     UpdateAutoFishingVisuals();
 }
 
@@ -130,7 +156,11 @@ void GameplayPanel::SetButtonFishingRod(FishingRodType rodtype)
     _txtNameFishingRod->SetText(DisplayName(rodtype));
 }
 
-void GameplayPanel::ActiveTextHold() {}
+void GameplayPanel::ActiveTextHold()
+{
+    const TutorialManager* tutorial = Controller().tutorialManager;
+    goTextHold->SetActive(tutorial && tutorial->IsTutorialDone() && StandsReadyToCast(ThePlayer()));
+}
 
 void GameplayPanel::DisableTextHold()
 {
@@ -145,7 +175,11 @@ void GameplayPanel::UpdateSlotDisplay()
     txtValue->SetTint(total < capacity ? colors::White : colors::Red);
 }
 
-void GameplayPanel::UpdateRedDaily() {}
+void GameplayPanel::UpdateRedDaily()
+{
+    const DailyPanel& daily = *UI().dailyPanel;
+    redDaily->SetActive(daily.redGift->IsActive() || daily.redQuest->IsActive());
+}
 
 void GameplayPanel::SetRedNotificationSideQuest(bool active)
 {

@@ -19,7 +19,7 @@ struct SelectFishEvent;
 // hidden, so it and the widgets in it never miss an event.
 class GameplayPanel : public BaseUI {
 public:
-    // What the player has in hand. The first two toggle the rod, so put it away before taking it out.
+    // What the player has in hand.
     void OnChangeToFishingRod();
     void ExitFishingRodState();
     void OnChangeToBoat();

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/SettingPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMove.h"
@@ -13,6 +14,9 @@
 #include "progression/collection/FishIndexPanel.h"
 #include "progression/collection/ShowFishPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
+#include "progression/quests/SideQuestManager.h"
+#include "progression/quests/SideQuestPanel.h"
+#include "rewards/calendar/DailyPanel.h"
 #include "shop/bag/UIInventoryPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/traders/UIShopPanel.h"
@@ -27,12 +31,20 @@ void GameplayPanel::OnJumpClick()
 void GameplayPanel::OnAutoFishingClick()
 {
     const Player& player = ThePlayer();
-    if (!_isAutoFishing && (player.isSwimingIdle || player.isSwiming || player.isDie)) {
-        SetAutoFishing(false);
+    PlayerFishing* fishing = player.playerFishing;
+    if (!fishing)
         return;
-    }
+    if (!_isAutoFishing && (player.isSwimingIdle || player.isSwiming || player.isDie))
+        return SetAutoFishing(false);
+    if (!_isAutoFishing && !fishing->IsBring())
+        return;
+
     SetAutoFishing(!_isAutoFishing);
     ExitFishMode();
+    if (_isAutoFishing)
+        fishing->AutoCastFishingRod();
+    else
+        fishing->StopAutoFishingLoop();
     Raise(AutoFishingEvent{.IsAutoFishing = _isAutoFishing});
     PlayClick();
 }
@@ -51,17 +63,14 @@ void GameplayPanel::OnThrow()
 
 void GameplayPanel::OnShopClick()
 {
-    UI().shopPanel->Show();
-    HideAndFacePlayer();
     UI().shopPanel->SetInfo();
     UI().shopPanel->Show();
-    Hide();
+    HideAndFacePlayer();
     PlayClick();
 }
 
 void GameplayPanel::OnInventoryClick()
 {
-    UI().inventoryPanel->SetInfo();
     UI().inventoryPanel->SetInfo();
     HideAndFacePlayer();
     PlayClick();
@@ -69,7 +78,6 @@ void GameplayPanel::OnInventoryClick()
 
 void GameplayPanel::OnShopShow()
 {
-    UI().shopSkinPanel->Show();
     UI().shopSkinPanel->Show();
     HideAndFacePlayer();
     _redNotifyPlayerInfo->SetActive(false);
@@ -97,11 +105,15 @@ void GameplayPanel::OnShowIndex()
 
 void GameplayPanel::OnSideQuestClick()
 {
+    if (!Controller().sideQuestManager->HasPendingCompletionQuests())
+        SetRedNotificationSideQuest(false);
+    UI().sideQuestPanel->Show();
     PlayClick();
 }
 
 void GameplayPanel::EventClick()
 {
+    UI().dailyPanel->Show();
     PlayClick();
 }
 
