@@ -9,6 +9,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/hud/ParticleImageController.h"
+#include "progression/leaderboard/LeaderBoardManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor::unlocks {
@@ -95,7 +96,7 @@ int Cups(Item item)
 
 void FlyCups(int cups, Ref<SceneObject> from)
 {
-    FlyIns().PlayCupAttraction({Controller(), [cups] { Profile().AddCupPoint(cups); }});
+    FlyIns().PlayCupAttraction({Controller(), [cups] { Leaderboard().AddPlayerCups(cups); }});
     if (from)
         FlyIns().particleImageCupAttactionn->Object().SetPosition(from->Position());
 }

@@ -8,6 +8,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/player/Player.h"
+#include "progression/leaderboard/LeaderBoardManager.h"
 #include "shop/cards/Picking.h"
 #include "shop/cards/ShopOutfitItem.h"
 #include "shop/outfits/SkinPreviewZone.h"
@@ -97,6 +98,7 @@ Routine ShopOutfitPanel::Rename()
         co_return;
     Profile().ChangePlayerName(boost::trim_copy(entry->Text()));
     ThePlayer().UpdatePlayerName();
+    Leaderboard().UpdatePlayerName();
 }
 
 } // namespace Reelmoor
