@@ -18,6 +18,8 @@
 #include "gameplay/sound/SoundManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
+#include "shop/outfits/PlayerPreviewManager.h"
+#include "shop/outfits/SelectAvatarPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 
 namespace Reelmoor {
@@ -33,6 +35,7 @@ void GameController::OnValidate()
 
 void GameController::Start()
 {
+    player->playerAnimator->SetGender(SelectAvatarPanel::GetSavedGender());
     SetInfo();
     SetActiveMapObject(Map);
     SoundManager::Instance()->PlayBg(BGSoundType::Menu);
@@ -47,6 +50,7 @@ void GameController::SetInfo()
     player->SetInfo();
     UI().gameplayPanel->SetButtonFishingRod(Profile().rodType);
     SpawnPlayer();
+    UI().selectAvatarPanel->SetInfo();
 }
 
 void GameController::SpawnPlayer()
@@ -67,14 +71,14 @@ void GameController::EquipRod(FishingRodType rodType)
 void GameController::EquipSkin(CharacterType characterType)
 {
     Profile().characterType = characterType;
-    player->playerAnimator->SetGender(GetCharacterGender(characterType));
+    playerShopManager->LoadSkin(characterType);
     Raise(EquipOutfitEvent{.characterType = characterType});
     Profile().Save();
 }
 
 bool GameController::GetCharacterGender(CharacterType type)
 {
-    return type < CharacterType::GirlDefault;
+    return PlayerPreviewManager::GetCharacterGender(type);
 }
 
 void GameController::AddFishInventory()

@@ -38,6 +38,7 @@ void BuildGameScene()
     AddIslands(scene);
     AddBoats(scene);
     AddShops(scene);
+    AddWardrobe(scene);
 }
 
 std::vector<WarmUpStep> GameSceneWarmUp()

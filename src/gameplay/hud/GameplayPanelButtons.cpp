@@ -18,6 +18,7 @@
 #include "progression/quests/SideQuestPanel.h"
 #include "rewards/calendar/DailyPanel.h"
 #include "shop/bag/UIInventoryPanel.h"
+#include "shop/outfits/PlayerPreviewManager.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/traders/UIShopPanel.h"
 
@@ -80,6 +81,7 @@ void GameplayPanel::OnShopShow()
 {
     UI().shopSkinPanel->Show();
     HideAndFacePlayer();
+    Controller().playerShopManager->SetInfo();
     _redNotifyPlayerInfo->SetActive(false);
 }
 

@@ -41,5 +41,6 @@ void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);
+void AddWardrobe(GameSceneParts& scene);
 
 } // namespace Reelmoor

@@ -1,9 +1,11 @@
 #include "data/GameManager.h"
 #include "engine/storage/Prefs.h"
+#include "gameplay/UIManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/Names.h"
 #include "scenes/Game.h"
+#include "shop/outfits/SelectAvatarPanel.h"
 
 namespace Reelmoor::playtest {
 namespace {
@@ -24,6 +26,10 @@ void Start(Driver& driver, Line&)
             driver.Tap("AdCard/CloseAd");
     }
     driver.RunSeconds(settleSeconds);
+    if (UI().selectAvatarPanel->IsVisible()) {
+        driver.Tap("SelectAvatarPanel/SelectBoy");
+        driver.RunSeconds(settleSeconds);
+    }
 }
 
 // A whole number, a number with a point, or else text.
