@@ -1,3 +1,4 @@
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Failure.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
@@ -66,6 +67,7 @@ void Play(const Arguments& arguments)
     Assets::SetRoot(arguments.assetsFolder);
     Runtime runtime({.seed = std::random_device()()});
     Application application(runtime, arguments.window);
+    AudioOutput::Current().Open();
     StartGame({arguments.saveFolder.empty() ? device::SaveFolder() : arguments.saveFolder, arguments.servicesFile});
     application.Run();
 }

@@ -57,7 +57,8 @@ Bitmap::Bitmap(int width, int height, Color fill)
 
 Bitmap Bitmap::Load(const std::filesystem::path& file)
 {
-    return Adopt(IMG_Load(file.c_str()), file.string());
+    const std::string bytes = ReadFile(file);
+    return Adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), file.string());
 }
 
 Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, int width, int height)
