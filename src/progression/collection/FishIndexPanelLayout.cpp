@@ -55,10 +55,11 @@ void BuildDetails(FishIndexPanel& panel, const Node& card)
 {
     const LayoutNode stack = card.Stack(10).Fill({18, 18, 18, 26});
     const Node tank = stack.Panel("icons/frames/slot_blue");
-    tank.Rays(330, colors::White.WithAlpha(0.35f)).At(anchors::Center, {0, 20});
-    panel.fishImage = tank.Icon().Named("fishImage").Fill({24, 16, 24, 104});
-    panel.fishName = tank.Label("", text::Heading).Named("fishName").Bottom(62, 58, 20);
-    panel.fishRarity = tank.Label("", text::Caption).Named("fishRarity").Bottom(42, 20, 20);
+    tank.Rays(330, colors::White.WithAlpha(0.35f)).At(anchors::Center, {0, 44});
+    panel.fishImage = tank.Icon().Named("fishImage").Fill({24, 12, 24, 124});
+    tank.Panel(frames::Round, Ink.WithAlpha(0.9f)).Bottom(108, 18, 16);
+    panel.fishName = tank.Label("", text::Heading).Named("fishName").Bottom(62, 60, 28);
+    panel.fishRarity = tank.Label("", text::Caption).Named("fishRarity").Bottom(42, 24, 28);
     panel.fishWeight = Fact(stack, "icons/weight", "Size").Named("fishWeight");
     panel.bestCaughtWeight = Fact(stack, "icons/crown", "Your best").Named("bestCaughtWeight");
 }

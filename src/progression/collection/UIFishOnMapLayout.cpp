@@ -38,7 +38,8 @@ Node BuildIsland(UIFishOnMap& popup, const Node& plate, MapType island, std::str
 void BuildFishOnMapLayout(UIFishOnMap& popup)
 {
     const Node plate = Toast(popup, {840, 236}, 176);
-    popup.UiElement().layer = panel_layers::Prompt; // behind whatever the player opens
+    plate.Panel(frames::Round, Color::Rgb(0x24467F)).Fill(6); // or the labels of far islands show through
+    popup.UiElement().layer = panel_layers::Prompt;           // behind whatever the player opens
     popup.islandMap = BuildIsland(popup, plate, MapType::HomePort, "islandMap");
     popup.snowMap = BuildIsland(popup, plate, MapType::SnowPeak, "snowMap");
     popup.volcanoMap = BuildIsland(popup, plate, MapType::VolcanoIsland, "volcanoMap");

@@ -49,7 +49,10 @@ void BuildLeaderBoardLayout(LeaderBoardPanel& panel)
     panel.scrollRect = list.Scroller().Named("scrollRect");
     panel.itemTemplate = Template("LeaderBoardItem", BuildRow);
 
-    const Node floating = well.Group("externalPlayerItem").Size({822, RowHeight}).Hidden();
+    // It swells away from the screen's edge, and stays in the middle of the list at its own size.
+    const Vec2 pivot{0.9f, 0.5f}, size{well.Rectangle().Size().x - 34, RowHeight};
+    const Node floating = well.Group("externalPlayerItem").Hidden();
+    floating.Rectangle().SetPivot(pivot).Pin(anchors::Center, (pivot - anchors::Center) * size, size);
     BuildRow(floating.Object());
     panel.externalPlayerItem = floating;
 }

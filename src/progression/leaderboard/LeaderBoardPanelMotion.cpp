@@ -42,7 +42,8 @@ void LeaderBoardPanel::AnimateRankChangeForPanel(std::size_t playerRow, int newR
 
     SceneObject& floating = externalPlayerItem->Object();
     externalPlayerItem->SetInfo(leaderboardManager->playerEntry, LeaderBoardManager::GetCountryFlag());
-    externalPlayerItem->Rectangle().SetAnchoredPosition({});
+    RectTransform& place = externalPlayerItem->Rectangle();
+    place.SetAnchoredPosition({place.AnchoredPosition().x, 0});
     floating.SetLocalScale(Vec3(1));
     floating.SetActive(true);
 
@@ -50,7 +51,7 @@ void LeaderBoardPanel::AnimateRankChangeForPanel(std::size_t playerRow, int newR
     const float landingSeconds = landingShare * rankUpAnimationDuration;
     const auto meetGap = [&floating, ownRow]() -> tween::Apply {
         return [&floating, ownRow, from = floating.Position()](float t) {
-            floating.SetPosition(Lerp(from, ownRow->Position(), t));
+            floating.SetPosition({from.x, Lerp(from.y, ownRow->Position().y, t), from.z});
         };
     };
     rankRise = tween::Sequence(this)
