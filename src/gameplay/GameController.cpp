@@ -16,6 +16,8 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/sound/SoundManager.h"
+#include "progression/quests/ChainQuestManager.h"
+#include "progression/quests/SideQuestManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 #include "shop/outfits/PlayerPreviewManager.h"
@@ -50,6 +52,8 @@ void GameController::SetInfo()
     player->SetInfo();
     UI().gameplayPanel->SetButtonFishingRod(Profile().rodType);
     SpawnPlayer();
+    chainQuestManager->InitializeInitialQuestState();
+    sideQuestManager->Initialize();
     UI().selectAvatarPanel->SetInfo();
 }
 

@@ -36,6 +36,7 @@ void BuildGameScene()
     AddLeaderboard(scene);
     AddCollection(scene);
     AddIslands(scene);
+    AddQuests(scene);
     AddBoats(scene);
     AddShops(scene);
     AddWardrobe(scene);

@@ -59,8 +59,7 @@ private:
 
 bool IsChainQuest(const GameData& data, int questId)
 {
-    const auto& chain = data.rawChainQuestData.rawChainQuests;
-    return std::ranges::find(chain, questId, &RawChainQuest::QuestId) != chain.end();
+    return FindQuest(data.rawChainQuestData.rawChainQuests, questId) != nullptr;
 }
 
 void CheckChain(const GameData& data, ContentReport& report)
@@ -89,6 +88,9 @@ void CheckSideQuests(const GameData& data, ContentReport& report)
         const std::string where = RowName("side_quests", row++);
         check.Task(where, quest, quest.SideQuestType);
         check.Talk(where, quest, data.rawNpcDialougeSideQuestData.rawNpcDialougeSideQuestDatas);
+        if (quest.SideQuestType == SideQuestType::TalkToNpc &&
+            (!ParseEnum<QuestNpc>(quest.Destination) || quest.Reply.empty()))
+            report.Add(where, "needs a QuestNpc to meet as its Destination, and their Reply");
         if (!IsChainQuest(data, quest.ChainQuestUnlock))
             report.Add(where, fmt::format("waits for chain quest {}, which does not exist", quest.ChainQuestUnlock));
         if (!givers.insert(quest.QuestNpc).second)

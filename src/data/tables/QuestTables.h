@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct QuestRow {
     int QuestId = 0;
     Reelmoor::FishRarity FishRarity{};                         // for CatchFishRarity
     Reelmoor::FishType FishType = Reelmoor::FishType::Default; // for CatchFishType
-    std::string Destination;                                   // for MoveToPos: a marker in the world
+    std::string Destination;                                   // a marker in the world, or the person to meet
     std::string QuestDescription;
     std::string QuestTitle;
     int TargetQty = 0;
@@ -40,8 +41,10 @@ struct RawSideChainQuest : QuestRow {
     int ChainQuestUnlock = 0; // the QuestId of the chain quest after which it is offered
     int RewardGold = 0;
     int RewardDiamond = 0;
+    std::string Reply; // for TalkToNpc: what the person at the Destination says
 };
-BOOST_DESCRIBE_STRUCT(RawSideChainQuest, (QuestRow), (SideQuestType, ChainQuestUnlock, RewardGold, RewardDiamond))
+BOOST_DESCRIBE_STRUCT(RawSideChainQuest, (QuestRow),
+                      (SideQuestType, ChainQuestUnlock, RewardGold, RewardDiamond, Reply))
 
 // One line of a talk. Authors write the lines inside their quest; loading spreads them into these rows.
 struct DialogueRow {
@@ -93,6 +96,14 @@ struct RawNpcDialougeSideQuestDataData {
 struct RawDailyQuestData {
     std::vector<RawDailyQuest> rawDailyQuests;
 };
+
+// The first row with that id, or null.
+template <class Row>
+const Row* FindQuest(const std::vector<Row>& rows, int questId)
+{
+    const auto row = std::ranges::find(rows, questId, &QuestRow::QuestId);
+    return row == rows.end() ? nullptr : &*row;
+}
 
 // The lines of one talk, in order.
 template <class Row>

@@ -7,7 +7,7 @@ namespace Reelmoor {
 
 class LineRenderer;
 
-// The guide line of running arrows from the player to a target. Whoever shows it keeps it up to date.
+// The guide line of running arrows from the player to a target. It redraws itself while it is shown.
 class ScrollingArrow : public Component {
 public:
     void SetTarget(Ref<SceneObject> value) { target = value; }
@@ -20,6 +20,7 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override { UpdateLineTarget(); }
 };
 
 } // namespace Reelmoor

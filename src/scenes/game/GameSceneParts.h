@@ -40,6 +40,7 @@ void AddLeaderboard(GameSceneParts& scene);
 void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
+void AddQuests(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);
 void AddWardrobe(GameSceneParts& scene);
 
