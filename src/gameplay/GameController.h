@@ -4,6 +4,7 @@
 #include "data/SceneLink.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Reelmoor {
@@ -80,6 +81,7 @@ public:
 
     // What the profile asks of the scene.
     MapType CurrentIsland() const override { return MapType(Map); }
+    std::vector<PetType> FollowingPets() const override;
     void RefreshCups() override;
     void PlayCupFlyIn() override;
     void PlayGoldFlyIn() override;
@@ -106,7 +108,7 @@ public:
     Ref<RodRewardController> giftRodController;
 
     // The live bots by their object's id, and where on the current island they go.
-    std::map<int, Ref<BotController>> botDicts;
+    std::unordered_map<int, Ref<BotController>> botDicts;
     Ref<FishingPointManager> fishingPointManager;
     Ref<BotStartPoint> _botStartPoint;
     Ref<BoxCollider> boxArea, fishingRodBoxArea;

@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/pets/PetController.h"
 #include "shop/bag/FishItemInven.h"
 
 namespace Reelmoor {
@@ -53,6 +54,25 @@ void Pool::DestroyBoat(BoatType, SceneObject* object)
 {
     if (object)
         object->Destroy();
+}
+
+PetController* Pool::InstantiatePet(PetType petType, Vec3 position)
+{
+    if (!CanInstantiatePet(petType))
+        return nullptr;
+    auto* pet = Take<PetController>(botPets[std::size_t(petType)], position);
+    pet->SetInfo();
+    return pet;
+}
+
+void Pool::DestroyPet(PetType, SceneObject* object)
+{
+    Return(object);
+}
+
+bool Pool::CanInstantiatePet(PetType petType) const
+{
+    return std::size_t(petType) < botPets.size() && botPets[std::size_t(petType)];
 }
 
 ParticleSystem* Pool::InstantiateEffect(const Template& effect)

@@ -37,6 +37,8 @@ void BuildGameScene()
     AddCollection(scene);
     AddIslands(scene);
     AddQuests(scene);
+    AddPets(scene);
+    AddHouse(scene);
     AddBoats(scene);
     AddShops(scene);
     AddWardrobe(scene);

@@ -11,7 +11,6 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float Acceleration = 24;
 constexpr float Unknown = std::numeric_limits<float>::infinity();
 // How far short of a crowded goal still counts as there.
 constexpr float CrowdedArrival = 2;
@@ -125,13 +124,13 @@ bool NavAgent::WantsToWalk() const
 Vec3 NavAgent::WantedVelocity()
 {
     const float toGo = std::max(follower->RemainingDistance() - stopDistance, 0.f);
-    const float speed = follower->IsLinkNext() ? maxSpeed : std::min(maxSpeed, std::sqrt(Acceleration * toGo));
+    const float speed = follower->IsLinkNext() ? maxSpeed : std::min(maxSpeed, std::sqrt(acceleration * toGo));
     return Normalized(Flattened(follower->NextCorner() - follower->Position())) * speed;
 }
 
 void NavAgent::Walk(Vec3 steering, Vec3 push, float dt)
 {
-    velocity = canMove ? MoveTowards(velocity, steering, Acceleration * dt) : Vec3(0);
+    velocity = canMove ? MoveTowards(velocity, steering, acceleration * dt) : Vec3(0);
     constexpr float partingSeconds = 0.25f;
     const Vec3 step = velocity * dt + push * Easing(partingSeconds, dt);
     if (step != Vec3(0))

@@ -39,6 +39,7 @@ public:
     bool canSearch = true;  // off, only SearchPath makes a path
     bool isStopped = false; // on, it brakes and keeps its path
     float maxSpeed = 4;
+    float acceleration = 24;      // and braking
     float rotationSpeed = 600;    // degrees a second with a quarter turn to go; less as it comes round
     float maxRotationSpeed = 720; // degrees a second
     float stopDistance = 0.2f;

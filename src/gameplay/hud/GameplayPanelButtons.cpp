@@ -7,6 +7,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/house/RoomController.h"
 #include "gameplay/hud/SettingPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMove.h"
@@ -127,6 +128,7 @@ void GameplayPanel::ShowLeaderBoard()
 
 void GameplayPanel::GoToHouse()
 {
+    Controller().roomController->SetPlayerTransform();
     ThePlayer().SetBoatIsJump();
 }
 

@@ -65,6 +65,7 @@ void GameController::GetInfos()
         else
             Log::Error("[A*] Thiếu đồ thị cho đảo {}", id);
     }
+    LoadPetSpawnPoints();
 }
 
 void GameController::HandleMapTrigger(const Reelmoor::Map& map)
@@ -72,6 +73,7 @@ void GameController::HandleMapTrigger(const Reelmoor::Map& map)
     const int id = int(map._mapType);
     SetActiveAStar(id);
     SetActiveMapObject(id);
+    player->ReloadPetsWithSpawnPoints(id);
     Map = id;
 }
 
@@ -81,6 +83,9 @@ void GameController::HandleSpecialIsland()
         specialIslandObject->SetActive(true);
     for (const auto& [id, root] : _mapObjectsDicts)
         root->SetActive(false);
+    // The house stands on the home port's graph, which pets need even when the player has come from elsewhere.
+    if (CurrentIsland() != MapType::HomePort)
+        SetActiveAStar(int(MapType::HomePort));
 }
 
 void GameController::SetActiveMapObject(int mapId)

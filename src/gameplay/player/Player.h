@@ -70,6 +70,7 @@ public:
     void UpdatePets();
     void SpawnActivePetsFromProfile();
     void ReloadPetsWithSpawnPoints(int island);
+    Vec3 RandomPointNearby(float radius) const;
     static Vec3 CalculateFormationOffset(int index, int totalPets);
     const std::vector<Ref<PetController>>& GetActivePets() const { return activePets; }
 
@@ -111,6 +112,8 @@ public:
 
 private:
     void OnValidate() override;
+    void Awake() override { SpawnActivePetsFromProfile(); }
+    void Update() override { UpdatePets(); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -39,6 +39,8 @@ void AddHud(GameSceneParts& scene);
 void AddLeaderboard(GameSceneParts& scene);
 void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
+void AddPets(GameSceneParts& scene);
+void AddHouse(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 void AddQuests(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);

@@ -1,37 +1,43 @@
 #include "shop/cards/Companions.h"
 
-#include "data/GameData.h"
-#include "data/PlayerProfile.h"
-#include "engine/base/Random.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Pool.h"
+#include "gameplay/pets/PetController.h"
 #include "gameplay/player/Player.h"
-
-#include <algorithm>
 
 namespace Reelmoor::companions {
 namespace {
 
-Vec3 BesideThePlayer()
+PetController* FindOut(PetType type)
 {
-    constexpr float reach = 1.5f;
-    const Vec2 offset = Random::Source().InsideUnitCircle() * reach;
-    return ThePlayer().Object().Position() + Vec3(offset.x, 0, offset.y);
+    for (PetController* pet : ThePlayer().GetActivePets())
+        if (pet && pet->petType == type)
+            return pet;
+    return nullptr;
 }
 
 } // namespace
 
 bool IsOut(PetType type)
 {
-    return std::ranges::count(Profile().GetActivePetTypes(), type) > 0;
+    return FindOut(type) != nullptr;
 }
 
 void Call(PetType type)
 {
-    if (PetController* pet = ThePool().InstantiatePet(type, BesideThePlayer()))
-        ThePlayer().AddPet(pet);
+    constexpr float reach = 1.5f;
+    const Vec3 place = ThePlayer().RandomPointNearby(reach);
+    if (PetController* pet = FindOut(type)) {
+        pet->Object().SetPosition(place);
+        pet->SetInfo();
+    } else {
+        ThePlayer().AddPet(ThePool().InstantiatePet(type, place));
+    }
 }
 
-void SendAway(PetType) {}
+void SendAway(PetType type)
+{
+    ThePlayer().RemovePet(FindOut(type));
+}
 
 } // namespace Reelmoor::companions
