@@ -18,6 +18,7 @@ const std::map<std::string_view, std::string_view> respellings{
     {"FlamingCrogi", "Flaming Corgi"},
     {"NightWindDear", "Night Wind Deer"},
     {"UniCornPirazel", "Unicorn Pirazel"},
+    {"GirlDefault", "Default Girl"},
     {"DeerBig", "Big Deer"},
     {"Speedboat", "Racing Boat"}, // beside SpeedBoat in the same shop
     {"home_livingroom", "Home Living Room"},

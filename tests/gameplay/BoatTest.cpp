@@ -18,8 +18,7 @@ protected:
         driver->SetStick({0, 1});
         ASSERT_TRUE(driver->RunUntil([] { return ThePlayer().GetInBoat(); }, 5));
         driver->SetStick({});
-        ThePlayer().UsedBoat();
-        Play("wait 0.5");
+        Play("tap UIDriveBoat/OnUseBoat\nwait 0.5\nexpect hidden UIDriveBoat");
     }
 };
 

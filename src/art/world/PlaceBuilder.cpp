@@ -61,8 +61,11 @@ void AddPerson(Place& place, const Look& look, const Pose& pose)
 Place AddTrader(SceneObject& parent, const Site& site, TraderRole role)
 {
     constexpr Pose onDuckboard{{0, 0.2f, 0}};
-    Place place = AddPlace(parent, site, counterZone);
-    AddPerson(place, Look::Of(role), behindCounter * onDuckboard);
+    constexpr Pose aboutFace{{0, 0, 0}, 180};
+    Site customer = site;
+    customer.pose = site.pose * aboutFace;
+    Place place = AddPlace(parent, customer, counterZone);
+    AddPerson(place, Look::Of(role), aboutFace * behindCounter * onDuckboard);
     return place;
 }
 

@@ -17,7 +17,7 @@ class BoxCollider;
 class SceneObject;
 
 // Somewhere the player walks up to. The object stands on the ground in the middle of its zone, and
-// faces the way its keeper does.
+// faces the way its keeper does, or at a booth the way a customer would.
 struct Place {
     Ref<SceneObject> object;
     Ref<BoxCollider> zone;        // a trigger on `object`

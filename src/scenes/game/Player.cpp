@@ -97,8 +97,8 @@ void AddPlayer(GameSceneParts& scene)
     player.firstChestPos = scene.world.firstChestPoint;
     player.pointLookAt = AddPoint(*player.figure, "PointLookAt", {0, 2.1f, 0});
     // From the front, with the player in the left half of the screen and room for a sheet in the right.
-    player.cameraTarget = AddPoint(*player.figure, "CameraTarget", {-1.6f, 1.7f, 3.7f});
-    player.cameraLookAt = AddPoint(*player.figure, "CameraLookAt", {-1.75f, 1.2f, 0});
+    player.cameraTarget = AddPoint(*player.figure, "CameraTarget", {-1.2f, 1.7f, 3.9f});
+    player.cameraLookAt = AddPoint(*player.figure, "CameraLookAt", {-1.9f, 1.2f, 0});
 
     auto& move = object.Add<PlayerMove>();
     move.player = player;

@@ -49,11 +49,21 @@ void AddPanels(GameSceneParts& scene)
     ui.triggerBoatPanel = AddPrompt(scene, "OnUseBoat", &TriggerBoatPanel::OnUseBoat, "icons/boat", "Board");
 }
 
+// The trader stands in the part of the screen that a sheet leaves free, from 4:3 to 21:9.
+void FrameBesideSheet(const Place& place)
+{
+    constexpr Vec3 camera{-1.1f, 1.9f, 4.7f}, target{-2.25f, 1.45f, 0};
+    place.lookAt->SetPosition(place.model->TransformPoint(target));
+    place.cameraPoint->SetPosition(place.model->TransformPoint(camera));
+    place.cameraPoint->LookAt(place.lookAt->Position());
+}
+
 template <class Zone>
 Zone& AddTrader(const Place& place, Sprite icon, std::string trade)
 {
     auto& zone = place.object->Add<Zone>();
     zone.animator = place.model->Get<Person>().animator;
+    FrameBesideSheet(place);
     AddTraderSign(place, std::move(icon), std::move(trade));
     return zone;
 }

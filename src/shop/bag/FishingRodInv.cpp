@@ -7,6 +7,7 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 #include "shop/cards/CardText.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "shop/cards/Unlocks.h"
 
 namespace Reelmoor {
@@ -33,6 +34,7 @@ void FishingRodInv::OnEquip()
     PlayClick();
     if (Profile().rodType == rodtype)
         return;
+    ThePlayer().playerFishing->ForceCancelFishingWhenChangeRod();
     unlocks::Equip(rodtype);
 }
 

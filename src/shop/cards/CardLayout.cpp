@@ -42,7 +42,7 @@ CardLayout::CardLayout(shopItem& card, std::string name)
     card.SelectingBg = whole.Group("SelectingBg").Hidden();
     Node(*card.SelectingBg).Highlight();
     card.SelectingTick =
-        picture.Icon("icons/check", 64).Named("SelectingTick").At(anchors::TopRight, {-4, -6}).Hidden();
+        picture.Icon("icons/check", 64).Named("SelectingTick").At(anchors::BottomRight, {-6, 6}).Hidden();
 }
 
 LabelNode CardLayout::Stat(std::string field, Sprite icon) const

@@ -9,6 +9,7 @@
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/tracking/TrackingManager.h"
+#include "progression/quests/ChainQuestManager.h"
 #include "shop/cards/CardText.h"
 
 namespace Reelmoor::cards {
@@ -77,6 +78,7 @@ void FishingRod::Buy(BuyType currency)
     if (!CanAfford(currency))
         return ShowNotEnoughMoney();
     Raise(ItemPurchasedEvent{.Icon = IconOf(rodtype)});
+    Controller().chainQuestManager->ReportAction(ChainQuestType::BuyRod);
     Pay(currency);
     Unlock();
     OnEquip();
@@ -87,6 +89,7 @@ void FishingRod::Buy(BuyType currency)
 void FishingRod::UnlockByAds()
 {
     Unlock();
+    Controller().chainQuestManager->ReportAction(ChainQuestType::BuyRod);
     Raise(RodPurchasedEvent{.PurchasedRodType = rodtype});
     UI().gameplayPanel->SetButtonFishingRod(rodtype);
     OnEquip();

@@ -12,6 +12,7 @@
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
+#include "progression/quests/ChainQuestManager.h"
 #include "shop/selling/UIShowSellFish.h"
 
 namespace Reelmoor {
@@ -29,6 +30,8 @@ std::string PreviewText(int multiplier)
 int SellBag(int multiplier)
 {
     const int count = Profile().GetFishCount();
+    if (count > 0)
+        Controller().chainQuestManager->ReportAction(ChainQuestType::SellAnyFish, count);
     Profile().SellAllFishWithMultiplier(multiplier);
     return count;
 }
