@@ -6,12 +6,26 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/player/Player.h"
 
 namespace Reelmoor {
 namespace {
 
 constexpr float flightSeconds = 0.5f;
+
+// A player who faces a wall or a counter turns until there is room for a camera at `viewpoint`, which turns with them.
+void TurnToOpenSpace(SceneObject& player, const SceneObject& viewpoint)
+{
+    constexpr float chestHeight = 1, clearance = 0.5f;
+    const Vec3 chest = player.Position() + axis::Up * chestHeight, toViewpoint = viewpoint.Position() - chest;
+    for (const float degrees : {0.f, 180.f, 90.f, -90.f}) {
+        const Quat turn = AngleAxis(degrees, axis::Up);
+        if (!physics::Raycast(chest, glm::normalize(turn * toViewpoint), glm::length(toViewpoint) + clearance,
+                              MaskOf(layers::Default) | MaskOf(layers::Obstacle)))
+            return player.SetRotation(turn * player.Rotation());
+    }
+}
 
 } // namespace
 
@@ -24,6 +38,8 @@ void FocusCamera::SetFocus(bool skipRotation)
     StopFlying();
     // The player would stand in the way of a trader, but is the very thing the bag and the outfit shop show.
     const bool showsPlayer = lockAt->IsWithin(ThePlayer().Object());
+    if (showsPlayer && !ThePlayer().isCannotMove)
+        TurnToOpenSpace(ThePlayer().Object(), *target);
     focusCamera->cullingMask = _originalCullingMask & (showsPlayer ? AllLayers : ~MaskOf(layers::Player));
     main->SetEnabled(false);
     focusCamera->SetEnabled(true);

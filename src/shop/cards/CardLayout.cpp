@@ -100,6 +100,15 @@ AmountNode CardLayout::Face(const NodeBase& foot, Tone tone, Sprite icon, std::s
     return face;
 }
 
+std::pair<Ref<SceneObject>, Ref<Label>> CardLayout::Price(const NodeBase& foot, BuyType currency, std::string faceName,
+                                                          std::string textName)
+{
+    const AmountNode face = currency == BuyType::Video
+                                ? Face(foot, Yellow, "icons/ad")
+                                : Face(foot, Green, currency == BuyType::Gold ? "icons/coin" : "icons/gem");
+    return {face.Named(std::move(faceName)), face.Text().Named(std::move(textName))};
+}
+
 std::vector<FishingRodType> RodsInOrder()
 {
     return SortedBy<FishingRodType>(

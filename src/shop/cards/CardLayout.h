@@ -34,6 +34,9 @@ public:
     // The foot, showing what a tap does to an owned item and to one in use. Other faces go over that.
     theme::Node AddFoot(std::string useWords, std::string inUseWords, theme::Tone inUseTone = theme::Grey) const;
     static theme::AmountNode Face(const theme::NodeBase& foot, theme::Tone tone, Sprite icon, std::string words = {});
+    // A face with a price in gold, gems or ads: the face and its text, under those two names.
+    static std::pair<Ref<SceneObject>, Ref<Label>> Price(const theme::NodeBase& foot, BuyType currency,
+                                                         std::string faceName, std::string textName);
 
     theme::Node whole, picture;
 

@@ -24,9 +24,7 @@ ShopOutfitItem& AddOutfitCard(const LayoutNode& grid, CharacterType outfit)
     const Node foot = layout.AddFoot("Wear", "Wearing");
     card.owned = card.useText;
     card.treasure = CardLayout::Face(foot, Navy, "icons/crate", "Crate").Named("treasure");
-    const AmountNode ads = CardLayout::Face(foot, Yellow, "icons/ad").Named("video");
-    card.video = ads;
-    card.videoCount = ads.Text().Named("videoCount");
+    std::tie(card.video, card.videoCount) = CardLayout::Price(foot, BuyType::Video, "video", "videoCount");
     return card;
 }
 
@@ -58,15 +56,9 @@ void AddPetCard(const LayoutNode& grid, PetType pet)
     AddSource(lock, foot, RowOf(pet).BuyType);
 
     card.freeHolder = CardLayout::Face(foot, Green, "icons/gift", "Free").Named("freeHolder");
-    const AmountNode gold = CardLayout::Face(foot, Green, "icons/coin").Named("DollarHolder");
-    const AmountNode gems = CardLayout::Face(foot, Green, "icons/gem").Named("DiamondHolder");
-    const AmountNode ads = CardLayout::Face(foot, Yellow, "icons/ad").Named("videoIcon");
-    card.DollarHolder = gold;
-    card.DollarText = gold.Text().Named("DollarText");
-    card.DiamondHolder = gems;
-    card.DiamondText = gems.Text().Named("DiamondText");
-    card.videoIcon = ads;
-    card.adcountText = ads.Text().Named("adcountText");
+    std::tie(card.DollarHolder, card.DollarText) = CardLayout::Price(foot, BuyType::Gold, "DollarHolder", "DollarText");
+    std::tie(card.DiamondHolder, card.DiamondText) = CardLayout::Price(foot, BuyType::Diamond, "DiamondHolder", "DiamondText");
+    std::tie(card.videoIcon, card.adcountText) = CardLayout::Price(foot, BuyType::Video, "videoIcon", "adcountText");
 }
 
 // Beside the sheet: the player, who turns under a finger, above their name and stats.

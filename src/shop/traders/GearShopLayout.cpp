@@ -43,15 +43,9 @@ void BuildOffer(GearCard& card, const CardLayout& layout, std::string useWords)
     foot.Clickable("BuyOrEquip").OnClick(card, &GearCard::BuyOrEquip);
     card.ownedBg = foot.Object().FindChild("ownedBg");
     card.ownedText = card.useText->Object();
-    const AmountNode gold = CardLayout::Face(foot, Green, "icons/coin").Named("cost");
-    const AmountNode gems = CardLayout::Face(foot, Green, "icons/gem").Named("gemCost");
-    const AmountNode ads = CardLayout::Face(foot, Yellow, "icons/ad").Named("videoCost");
-    card.cost = gold;
-    card.costText = gold.Text().Named("costText");
-    card.gemCost = gems;
-    card.gemText = gems.Text().Named("gemText");
-    card.videoCost = ads;
-    card.videoCountText = ads.Text().Named("videoCountText");
+    std::tie(card.cost, card.costText) = CardLayout::Price(foot, BuyType::Gold, "cost", "costText");
+    std::tie(card.gemCost, card.gemText) = CardLayout::Price(foot, BuyType::Diamond, "gemCost", "gemText");
+    std::tie(card.videoCost, card.videoCountText) = CardLayout::Price(foot, BuyType::Video, "videoCost", "videoCountText");
 }
 
 } // namespace
