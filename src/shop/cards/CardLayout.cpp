@@ -37,7 +37,13 @@ CardLayout::CardLayout(shopItem& card, std::string name)
                 .Padding({54, 0, 14, 0}))
 {
     card.rarityBg = whole;
-    whole.Label(std::move(name), text::Caption).Named("Name").Top(nameHeight, rim, rim + 4);
+    // A long name runs on to a second line, over the top of the picture.
+    whole.Label(std::move(name), text::Caption)
+        .Named("Name")
+        .Top(2 * nameHeight, rim, rim)
+        .Align(anchors::Top)
+        .FontSize(30)
+        ->SetWrap();
     card.itemImg = picture.Icon().Named("itemImg").Fill();
     card.SelectingBg = whole.Group("SelectingBg").Hidden();
     Node(*card.SelectingBg).Highlight();
