@@ -38,7 +38,7 @@ TEST_F(GearShopTest, ARodCostsExactlyItsPriceOnceAndItsCupsLandLater)
 
 TEST_F(GearShopTest, ABoatReachesTheSaveWithItsPriceAndQuittingKeepsItsCups)
 {
-    const RawBoatInfo& boat = RowOf(BoatType::BlackCat);
+    const RawBoatInfo boat = RowOf(BoatType::BlackCat);
     Profile().Gem = boat.Diamon;
     Profile().Save();
     Start();

@@ -38,9 +38,9 @@ TEST_F(OutfitShopTest, APetsAdCountsWhenItPaysNotWhenItIsAskedFor)
 TEST_F(OutfitShopTest, RenamingKeepsTheOldNameUnlessTheNewOneIsSound)
 {
     const std::string longest(20, 'n');
-    const std::pair<std::string, std::string> cases[] = {{"  Mai Lan ", "Mai Lan"}, {"   ", "Mai Lan"},
+    const std::pair<std::string, std::string> cases[] = {{"  Mai Lan ", "Mai Lan"},  {"   ", "Mai Lan"},
                                                          {longest + "n", "Mai Lan"}, {"bad\xFF", "Mai Lan"},
-                                                         {longest, longest}, {"<color=red>", "<color=red>"}};
+                                                         {longest, longest},         {"<color=red>", "<color=red>"}};
     for (const auto& [typed, kept] : cases) {
         Play("tap OnChangeNameClicked\nwait 0.3");
         driver->Type(typed);

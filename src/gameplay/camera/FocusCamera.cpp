@@ -3,10 +3,10 @@
 #include "core/events/EventManager.h"
 #include "data/SceneContract.h"
 #include "data/events/GameplayEvents.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
-#include "engine/physics/Physics.h"
 #include "gameplay/player/Player.h"
 
 namespace Reelmoor {

@@ -4,10 +4,10 @@
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
 #include "gameplay/GameController.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 #include "shop/cards/CardText.h"
-#include "gameplay/fishing/PlayerFishing.h"
 #include "shop/cards/Unlocks.h"
 
 namespace Reelmoor {

@@ -8,8 +8,8 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
-#include "services/tracking/TrackingManager.h"
 #include "progression/quests/ChainQuestManager.h"
+#include "services/tracking/TrackingManager.h"
 #include "shop/cards/CardText.h"
 
 namespace Reelmoor::cards {

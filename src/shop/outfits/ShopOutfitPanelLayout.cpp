@@ -57,7 +57,8 @@ void AddPetCard(const LayoutNode& grid, PetType pet)
 
     card.freeHolder = CardLayout::Face(foot, Green, "icons/gift", "Free").Named("freeHolder");
     std::tie(card.DollarHolder, card.DollarText) = CardLayout::Price(foot, BuyType::Gold, "DollarHolder", "DollarText");
-    std::tie(card.DiamondHolder, card.DiamondText) = CardLayout::Price(foot, BuyType::Diamond, "DiamondHolder", "DiamondText");
+    std::tie(card.DiamondHolder, card.DiamondText) =
+        CardLayout::Price(foot, BuyType::Diamond, "DiamondHolder", "DiamondText");
     std::tie(card.videoIcon, card.adcountText) = CardLayout::Price(foot, BuyType::Video, "videoIcon", "adcountText");
 }
 

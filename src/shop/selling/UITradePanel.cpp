@@ -9,10 +9,10 @@
 #include "gameplay/hud/FormatNumber.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
+#include "progression/quests/ChainQuestManager.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
-#include "progression/quests/ChainQuestManager.h"
 #include "shop/selling/UIShowSellFish.h"
 
 namespace Reelmoor {

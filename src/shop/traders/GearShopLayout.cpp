@@ -45,7 +45,8 @@ void BuildOffer(GearCard& card, const CardLayout& layout, std::string useWords)
     card.ownedText = card.useText->Object();
     std::tie(card.cost, card.costText) = CardLayout::Price(foot, BuyType::Gold, "cost", "costText");
     std::tie(card.gemCost, card.gemText) = CardLayout::Price(foot, BuyType::Diamond, "gemCost", "gemText");
-    std::tie(card.videoCost, card.videoCountText) = CardLayout::Price(foot, BuyType::Video, "videoCost", "videoCountText");
+    std::tie(card.videoCost, card.videoCountText) =
+        CardLayout::Price(foot, BuyType::Video, "videoCost", "videoCountText");
 }
 
 } // namespace
