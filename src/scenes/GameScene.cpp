@@ -40,6 +40,7 @@ void BuildGameScene()
     AddPets(scene);
     AddHouse(scene);
     AddBoats(scene);
+    AddPrizes(scene);
     AddShops(scene);
     AddWardrobe(scene);
 }

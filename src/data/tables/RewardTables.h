@@ -36,6 +36,9 @@ using RawLuxuryCrate = RawCrateItem;
 struct RawLuckySpinData : PrizeRow {
     float percentGet = 0;
     int minCountSpin = 0; // spins since the last jackpot before it can be won
+
+    // It wins as soon as it can be won, whatever the others weigh: the wheel calls its jackpot guaranteed.
+    bool IsCertain() const { return percentGet >= 100; }
 };
 BOOST_DESCRIBE_STRUCT(RawLuckySpinData, (PrizeRow), (percentGet, minCountSpin))
 

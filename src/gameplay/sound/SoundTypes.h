@@ -25,8 +25,9 @@ enum class MusicSoundType {
     WaterSplash,
     WaterSwim,
     BoatFait,
+    Tick,
 };
 BOOST_DESCRIBE_ENUM(MusicSoundType, go, Equip, button_press, heart_beat, equip, sell, Tap, Cast, TargetBreak, FishBite,
-                    ReelFish, Jump, NewFish, WaterSplash, WaterSwim, BoatFait)
+                    ReelFish, Jump, NewFish, WaterSplash, WaterSwim, BoatFait, Tick)
 
 } // namespace Reelmoor

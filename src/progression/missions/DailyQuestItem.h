@@ -18,6 +18,7 @@ public:
     // The row must outlive it.
     void SetMission(const RawDailyQuest& row);
     const RawDailyQuest& Mission() const { return *mission; }
+    bool IsTimed() const;
     State CurrentState() const;
     // Also brings isCompleted up to date.
     void Redraw();
@@ -27,7 +28,7 @@ public:
     bool isClaimed = false;
     bool isCompleted = false; // it counts no more
 
-    Ref<Image> icon, imgProgress;
+    Ref<Image> imgProgress;
     Ref<Label> txtMission, txtTarget, txtGoldValue, txtDiamondValue;
     Ref<Button> btnAds, btnClaim, btnInprogress;
     Ref<SceneObject> gold, diamond, receivedGold, receivedDiamond, txtDone;

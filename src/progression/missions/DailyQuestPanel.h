@@ -36,11 +36,15 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { SaveProgress(); }
+    void OnApplicationFocus(bool) override { SaveProgress(); }
+    void OnApplicationPause(bool) override { SaveProgress(); }
+    void OnApplicationQuit() override { SaveProgress(); }
     void Start() override;
     void Update() override { UpdateProgress(); }
     void OnCatchFish(const CatchFishEvent&);
     void OnSellFish(const SellFishEvent& event);
     void OnOpenTreasure(const OpenTreasureEvent& event);
+    void ShowProgress(DailyQuestItem& item);
     Routine UpdateCountdown();
 };
 

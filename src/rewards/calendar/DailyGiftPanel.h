@@ -9,6 +9,7 @@ class Button;
 class CanvasGroup;
 class DailyGiftItem;
 class Label;
+class ParticleImage;
 
 // The calendar moves one cell for each date on which the player claims. It looks at the date when the game starts.
 class DailyGiftPanel final : public Widget {
@@ -19,6 +20,8 @@ public:
     void OnClose();
     void SetInfor();
     void UpdateClaimButton();
+    // Nothing happens when there is nothing to claim.
+    void ClaimToday(int multiplier);
     void OnClaim(const RawGiftDaily& gift, int multiplier);
     void OnShowReward(Action onCompleted);
 
@@ -26,13 +29,12 @@ public:
     Ref<Button> btnClaim, adButton;
     Ref<Label> txtNotice; // in the buttons' place when there is nothing to claim
     Ref<CanvasGroup> canvasGroup;
+    Ref<ParticleImage> confetti;
 
 private:
     void Start() override;
-    void Load();
-    void ClaimToday(int multiplier);
+    void DrawWeek(int week, int claimedDays);
     bool IsSoldOut() const;
-    const RawGiftDaily& Gift(int day) const;
     // Null when there is nothing to claim.
     const RawGiftDaily* TodaysGift() const;
 

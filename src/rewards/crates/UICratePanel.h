@@ -10,6 +10,7 @@ namespace Reelmoor {
 class Button;
 class CrateItem;
 class CrateTabItem;
+class Label;
 
 // The crate shop. It stays enabled while hidden.
 class UICratePanel final : public BaseUI {
@@ -30,9 +31,9 @@ public:
     std::vector<Ref<SceneObject>> BarObjects; // these two go by CrateType
     std::vector<Ref<CrateTabItem>> barItems;
     Ref<Button> buyCosmicButton, buyLuxuryButton; // optional
+    Ref<Label> txtOffer;
 
 private:
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void SelectCrateEventCallback(const SelectCrateEvent& event);

@@ -11,6 +11,7 @@ class CrateItemGacha;
 class Image;
 class Label;
 class RowLayout;
+class Ticker;
 
 // Opens a crate that has been paid for. The winner is drawn first; the strip only slides to where it was put.
 class UIGachaAnimPanel final : public BaseUI {
@@ -30,8 +31,8 @@ public:
     Ref<RectTransform> contentRect; // its anchored position is its left edge
     Ref<RowLayout> layoutGroup;
     Ref<RectTransform> leftZone, centerZone, rightZone;
-    Ref<SceneObject> track;                         // what surrounds the strip, and goes with it
-    Ref<SceneObject> marker;                        // flicked by each cell that passes
+    Ref<SceneObject> track; // what surrounds the strip, and goes with it
+    Ref<Ticker> marker;
     Ref<SceneObject> ParticleLine, ParticleBoxOpen; // optional
 
     float delayBeforeRoll = 1.5f, rollDuration = 5; // seconds
@@ -49,6 +50,8 @@ private:
     void UpdateItemScales();
     void FinishRoll();
     float CellPitch() const;
+    float CellsToGo() const;
+    float TrackX(const RectTransform& rect) const;
 
     CrateType currentCrateType{};
     bool isRolling = false;
@@ -56,7 +59,6 @@ private:
     RawCrateItem pendingWinner;
     Action grant; // pending from the moment the crate is opened
     float targetXPosition = 0;
-    int cellsToGo = 0;
 };
 
 void BuildGachaLayout(UIGachaAnimPanel& panel);

@@ -1,7 +1,7 @@
 #include "rewards/levelup/UILevelUp.h"
 
+#include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
-#include "engine/ui/ParticleImage.h"
 
 namespace Reelmoor {
 namespace {
@@ -19,25 +19,12 @@ ButtonNode Choice(const NodeBase& row, std::string name, Sprite frame, Sprite ic
     return card.Clickable(std::move(name));
 }
 
-void AddConfetti(const NodeBase& window)
-{
-    auto& confetti = window.Group("Confetti").At(anchors::Top, {0, -150}, Vec2(10)).Add<ParticleImage>();
-    confetti.count = 70;
-    confetti.size = 30;
-    confetti.spread = 900;
-    confetti.lifetime = 1.8f;
-    confetti.gravity = 420;
-    confetti.spin = 400;
-    confetti.palette = {Gold, Good, Bad, Color::Rgb(0x8FDCFF)};
-    confetti.playOnEnable = true;
-}
-
 } // namespace
 
 void BuildLevelUpLayout(UILevelUp& panel)
 {
     const WindowNode window = Celebration(panel, "Level Up!", {1300, 960});
-    AddConfetti(window);
+    Confetti(window, anchors::Top, {0, -150}).playOnEnable = true;
     window.Footer().AdButton("OnWatch", "Take all three").Width(560).Pulse(0.03f).OnClick(panel, &UILevelUp::OnWatch);
 
     const LayoutNode stack = window.Body().Stack(6);

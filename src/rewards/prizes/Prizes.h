@@ -14,9 +14,7 @@ namespace Reelmoor::prizes {
 
 // Gold or gems.
 bool IsCurrency(const PrizeRow& prize);
-// A boat, rod, outfit or pet. What is neither this nor currency grants nothing.
-bool IsItem(const PrizeRow& prize);
-// Whatever is not an item counts as owned, so that a crate never yields it in place of one.
+// Whatever is not a boat, rod, outfit or pet counts as owned, so that a crate never yields it in place of one.
 bool IsOwned(const PrizeRow& prize);
 
 // How a prize is shown. All but items have only their kind's name.

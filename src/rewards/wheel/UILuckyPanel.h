@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/BaseUI.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Ease.h"
 #include "rewards/wheel/WheelSession.h"
@@ -14,10 +15,13 @@ class Image;
 class ItemOnSpin;
 class Label;
 class ParticleImage;
+class Ticker;
 
 // The lucky wheel. It stays enabled while hidden, so a run goes on when the player walks away.
 class UILuckyPanel final : public BaseUI {
 public:
+    static constexpr float cellDegrees = 360.f / wheelSlotCount;
+
     // Opens it.
     void SetInfo();
     void Close();
@@ -32,7 +36,7 @@ public:
 
     std::vector<Ref<ItemOnSpin>> itemOnSpin; // clockwise
     Ref<RectTransform> spinRect;
-    Ref<SceneObject> pointer;
+    Ref<Ticker> pointer;
     Ref<SceneObject> freeTxt, spin1timeobj; // the single spin's two prices
     Ref<Image> ItemPrize;                   // optional
     Ref<Image> fillCount;
@@ -51,19 +55,19 @@ public:
     float visualOffset = 0;          // the angle at which cell 0 is under the pointer
 
 private:
-    void Start() override;
-
-    Routine DoSpin(int times);
+    bool TakePayment(int times);
+    Routine DoSpin();
     void DrawNext();
-    void PayDrawn();
+    // True for the jackpot, which ends the run.
+    bool PayDrawn();
     void RenewWon();
-    void EndRun();
     void SettleRun();
 
     // UILuckyPanelView.cpp
     Routine AnimateSpinToSlot(int targetIndex);
     float RestingAngle(int index) const;
     void TurnTo(float degrees);
+    void PopCell(int index);
     void ShowToastReward(const RawLuckySpinData& item);
     void SetInteractable(bool interactable);
     void UpdateUI();
@@ -82,8 +86,8 @@ private:
     std::optional<int> drawn, won; // the cell being turned to; the cell paid and not yet refilled
     Action settle;
     RoutineHandle runRoutine, cooldownRoutine;
-    Tween turning, toastTimer, filling;
-    int cellAtPointer = 0;
+    Tween turning, toastTimer;
+    float wheelAngle = 0;
 };
 
 void BuildLuckyLayout(UILuckyPanel& panel);

@@ -14,8 +14,7 @@ public:
     const std::vector<RawLuckySpinData>& Items() const { return currentSpinItems; }
     const RawLuckySpinData* Jackpot() const;
 
-    // The cell that the next spin wins. A prize listed at 100% wins as soon as the spin count allows it, which is
-    // how the jackpot is guaranteed. There must be prizes.
+    // The cell that the next spin wins. There must be prizes.
     int RollWeightedItem() const;
     // Refills a cell that was won. The jackpot also starts the count again.
     void Renew(int index);

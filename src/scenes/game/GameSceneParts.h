@@ -43,6 +43,7 @@ void AddPets(GameSceneParts& scene);
 void AddHouse(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 void AddQuests(GameSceneParts& scene);
+void AddPrizes(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);
 void AddWardrobe(GameSceneParts& scene);
 

@@ -1,0 +1,25 @@
+#include "rewards/wheel/ShowLuckySpinPanel.h"
+
+#include "data/SceneContract.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "rewards/wheel/UILuckyPanel.h"
+
+namespace Reelmoor {
+
+void ShowLuckySpinPanel::OnTriggerEnter(const Contact& contact)
+{
+    if (contact.tag != tags::Player)
+        return;
+    UI().uILuckyPanel->SetInfo();
+    UI().gameplayPanel->Hide();
+}
+
+void ShowLuckySpinPanel::OnTriggerExit(const Contact& contact)
+{
+    // Once the wheel is closed, the HUD may be hidden for another screen's sake.
+    if (contact.tag == tags::Player && UI().uILuckyPanel->IsVisible())
+        UI().uILuckyPanel->Close();
+}
+
+} // namespace Reelmoor
