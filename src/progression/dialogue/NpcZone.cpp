@@ -6,7 +6,6 @@
 #include "data/events/GameplayEvents.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/fishing/PlayerFishing.h"
@@ -29,15 +28,6 @@ void NpcZone::StopTalking()
     overhead->SetActive(true);
     animator->SetBool(npc_animation::IsTalking, false);
     Raise(OutFocusCameraEvent{});
-}
-
-void NpcZone::Remark(std::string words)
-{
-    constexpr float readingSeconds = 7;
-    remarkText->SetText(std::move(words));
-    remarkBubble->SetActive(true);
-    remarkEnd.Kill();
-    remarkEnd = tween::Delay(this, readingSeconds, [this] { remarkBubble->SetActive(false); }).InGameTime();
 }
 
 void NpcZone::OnValidate()

@@ -3,7 +3,6 @@
 #include "data/types/QuestTypes.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
 #include "progression/dialogue/NpcName.h"
 
 #include <algorithm>
@@ -22,13 +21,11 @@ public:
     // Brings the camera close and has the giver speak to it.
     void StartTalking();
     void StopTalking();
-    // A few words in a bubble overhead, while play goes on.
-    void Remark(std::string words);
 
     Reelmoor::QuestNpc QuestNpc{};
     Ref<BoxCollider> boxCollider;
-    Ref<Label> BotName, remarkText;
-    Ref<SceneObject> overhead, remarkBubble;
+    Ref<Label> BotName;
+    Ref<SceneObject> overhead;
     Ref<Animator> animator; // on the model, which turns
     Ref<SceneObject> cameraPoint, lookAt;
 
@@ -52,7 +49,6 @@ private:
 
     const QuestRow* offered = nullptr;
     Ref<TalkPrompt> prompt; // while something is offered
-    Tween remarkEnd;
     bool playerInside = false, talking = false;
 };
 

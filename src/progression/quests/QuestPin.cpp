@@ -1,5 +1,6 @@
 #include "progression/quests/QuestPin.h"
 
+#include "art/theme/IconAndText.h"
 #include "art/theme/Theme.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/GameController.h"
@@ -10,10 +11,10 @@
 
 namespace Reelmoor {
 
-void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Condition isWanted)
+void QuestPin::AddTo(SceneObject& place, float height, Sprite icon, std::string words, Condition isWanted)
 {
     using namespace theme;
-    constexpr float height = 3, sight = 300;
+    constexpr float sight = 300;
     auto& pin = place.AddChild("QuestPin").Add<QuestPin>();
     pin.isWanted = std::move(isWanted);
     pin.Object().SetLocalPosition(axis::Up * height);
@@ -23,9 +24,9 @@ void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Conditi
     canvas.drawDistance = sight;
 
     const Node body = Node(canvas).Group().Bob({0, 8});
-    body.Icon("icons/arrow_down", 60).At(anchors::Center, {0, 20});
-    body.Panel(DiscSprite(Yellow)).At(anchors::Center, {0, 100}, Vec2(116)).Icon(std::move(icon), 80);
-    body.Label(std::move(words), text::Value).At(anchors::Center, {0, 182}, {400, 50});
+    body.Icon("icons/arrow_down", 52).At(anchors::Center, {0, 22});
+    const Node board = body.Panel(ButtonSprite(Orange)).At(anchors::Center, {0, 86}, {280, 84});
+    IconAndText::Build(board, {14, 8, 18, 16}, std::move(icon), std::move(words), text::Value);
     pin.picture->SetActive(false);
 }
 

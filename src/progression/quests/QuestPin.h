@@ -15,7 +15,7 @@ class QuestPin : public Component {
 public:
     using Condition = std::function<bool(const ChainQuestManager&)>;
 
-    static void AddTo(SceneObject& place, Sprite icon, std::string words, Condition isWanted);
+    static void AddTo(SceneObject& place, float height, Sprite icon, std::string words, Condition isWanted);
 
 private:
     void LateUpdate() override;

@@ -1,8 +1,11 @@
 #include "progression/quests/QuestPositionTrigger.h"
 
+#include "data/GameData.h"
 #include "data/SceneContract.h"
+#include "engine/scene/SceneObject.h"
 #include "gameplay/GameController.h"
 #include "progression/dialogue/NpcZone.h"
+#include "progression/dialogue/RemarkToast.h"
 #include "progression/quests/ChainQuestManager.h"
 #include "progression/quests/SideQuestManager.h"
 
@@ -27,8 +30,8 @@ void SideQuestPositionTrigger::OnPlayerHere()
     if (!sideQuests.IsUnderWay(questId))
         return;
     sideQuests.ReportProgressForMoveToPos(questId);
-    if (person)
-        person->Remark(reply);
+    if (const auto* person = Object().Find<NpcZone>())
+        toast->Say(person->QuestNpc, FindQuest(Tables().rawSideChainQuestData.rawSideChainQuests, questId)->Reply);
 }
 
 } // namespace Reelmoor

@@ -5,7 +5,7 @@
 
 namespace Reelmoor {
 
-class NpcZone;
+class RemarkToast;
 
 // The volume at a quest's destination. Standing in it counts, so a quest that begins there needs no stepping out.
 class DestinationTrigger : public Component, public ContactListener {
@@ -23,9 +23,7 @@ class QuestPositionTrigger : public DestinationTrigger {
 
 class SideQuestPositionTrigger : public DestinationTrigger {
 public:
-    // For a talk quest: whom the player is to meet, and what they say.
-    Ref<NpcZone> person;
-    std::string reply;
+    Ref<RemarkToast> toast; // shows the reply when the destination is a person
 
 private:
     void OnPlayerHere() override;

@@ -1,5 +1,6 @@
 #include "scenes/game/GameSceneParts.h"
 
+#include "data/SceneContract.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/islands/Door.h"
 #include "gameplay/islands/IslandLabelPanel.h"
@@ -26,8 +27,10 @@ void AddGuideLine(GameSceneParts& scene)
     arrow.player = scene.controller.player->Object();
     arrow.arrowMaterial = {.glow = 1, .transparent = true, .texture = "textures/guide_arrow.svg", .scrollSpeed = 3};
     arrow.line = arrow.Object().Add<LineRenderer>();
-    arrow.line->width = 0.6f;
+    arrow.line->width = 0.9f;
+    arrow.deltaDistance = 1;
     arrow.line->flat = true;
+    arrow.Object().SetLayer(layers::Player); // a close-up that leaves out the player leaves out the line
     arrow.Object().SetActive(false);
 }
 

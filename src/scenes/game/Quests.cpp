@@ -9,6 +9,7 @@
 #include "progression/dialogue/ChainQuestTrigger.h"
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/dialogue/NpcDialougeSideQuestPanel.h"
+#include "progression/dialogue/RemarkToast.h"
 #include "progression/dialogue/SideQuestNpcTrigger.h"
 #include "progression/dialogue/SideQuestPopUp.h"
 #include "progression/quests/ChainQuestManager.h"
@@ -52,16 +53,17 @@ Trigger* AddDestination(const QuestRow& quest, const IslandPlaces& island, Quest
 
 void AddPins(const IslandPlaces& island)
 {
-    QuestPin::AddTo(*island.fishBuyer.object, "icons/coins", "Sell here",
+    constexpr float overTheSign = 3, overTheDeck = 1;
+    QuestPin::AddTo(*island.fishBuyer.overhead, overTheSign, "icons/coins", "Sell here",
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::SellAnyFish); });
-    QuestPin::AddTo(*island.rodTrader.object, "icons/rod", "Rods here",
+    QuestPin::AddTo(*island.rodTrader.overhead, overTheSign, "icons/rod", "Rods here",
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::BuyRod); });
-    QuestPin::AddTo(*island.pier, "icons/fish", "Fish here", [](const ChainQuestManager& chain) {
+    QuestPin::AddTo(*island.pier, overTheDeck, "icons/fish", "Fish here", [](const ChainQuestManager& chain) {
         return chain.IsWaitingFor(ChainQuestType::CatchAnyFish) && chain.currentProgress == 0;
     });
 }
 
-void Populate(const IslandPlaces& island, GameController& controller)
+void Populate(const IslandPlaces& island, GameController& controller, RemarkToast& toast)
 {
     for (const QuestGiverPlace& place : island.questGivers) {
         if (place.npc < QuestNpc::NPC_51)
@@ -71,12 +73,9 @@ void Populate(const IslandPlaces& island, GameController& controller)
     }
     for (const RawChainQuest& quest : Tables().rawChainQuestData.rawChainQuests)
         AddDestination<QuestPositionTrigger>(quest, island, *controller.chainQuestManager);
-    for (const RawSideChainQuest& quest : Tables().rawSideChainQuestData.rawSideChainQuests) {
-        if (auto* trigger = AddDestination<SideQuestPositionTrigger>(quest, island, *controller.sideQuestManager)) {
-            trigger->person = trigger->Object().Find<NpcZone>();
-            trigger->reply = quest.Reply;
-        }
-    }
+    for (const RawSideChainQuest& quest : Tables().rawSideChainQuestData.rawSideChainQuests)
+        if (auto* trigger = AddDestination<SideQuestPositionTrigger>(quest, island, *controller.sideQuestManager))
+            trigger->toast = toast;
     AddPins(island);
 }
 
@@ -102,8 +101,9 @@ void AddQuests(GameSceneParts& scene)
     scene.controller.sideQuestManager = scene.AddManager<SideQuestManager>();
     scene.pool.EffectDestination =
         Template("EffectDestination", [](SceneObject& object) { effects::AddTo(object, effects::QuestMarker, false); });
+    RemarkToast& toast = scene.AddPanel(BuildRemarkLayout);
     for (const IslandPlaces& island : scene.world.islands)
-        Populate(island, scene.controller);
+        Populate(island, scene.controller, toast);
     AddPanels(scene);
 }
 
