@@ -102,7 +102,7 @@ void BoatController::Wreck()
     _meshCollider->SetEnabled(false);
     tween::Kill(Object());
     tween::Scale(this, Object(), 0, shrinkSeconds).OnComplete([this] { ThePool().DestroyBoat(_boatType, &Object()); });
-    UI().gameplayPanel->boatText->SetActive(true);
+    GameplayPanel::ShowHint(*UI().gameplayPanel->boatText);
     PlaySound(MusicSoundType::BoatFait);
 }
 

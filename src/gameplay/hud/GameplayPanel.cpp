@@ -76,9 +76,11 @@ void GameplayPanel::OnChangeToFishingRod()
 void GameplayPanel::ExitFishingRodState()
 {
     if (PlayerFishing* fishing = ThePlayer().playerFishing) {
+        // The turn is ended first, because the rod cannot be put away during one.
+        StopAutoFishing();
+        fishing->HandleBaitCollisionFail();
         if (fishing->IsBring())
             fishing->BringFishingRod();
-        fishing->HandleBaitCollisionFail();
     }
     ThrowBait->SetActive(false);
 }
@@ -165,6 +167,12 @@ void GameplayPanel::ActiveTextHold()
 void GameplayPanel::DisableTextHold()
 {
     goTextHold->SetActive(false);
+}
+
+void GameplayPanel::ShowHint(SceneObject& hint)
+{
+    hint.SetActive(false);
+    hint.SetActive(true);
 }
 
 void GameplayPanel::UpdateSlotDisplay()

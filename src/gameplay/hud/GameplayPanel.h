@@ -37,6 +37,8 @@ public:
     // Shows the hint to hold the cast button exactly when a cast could start.
     void ActiveTextHold();
     void DisableTextHold();
+    // One of the hints, from its start even if it is still fading.
+    static void ShowHint(SceneObject& hint);
     void UpdateSlotDisplay();
     void UpdateRedDaily();
     void SetRedNotificationSideQuest(bool active);

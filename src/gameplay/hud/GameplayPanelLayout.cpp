@@ -1,6 +1,7 @@
 #include "gameplay/hud/GameplayPanel.h"
 
 #include "art/theme/Theme.h"
+#include "data/GameData.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/hud/ChestArrow.h"
 #include "gameplay/hud/CupPanel.h"
@@ -84,7 +85,9 @@ void BuildMenus(Hud& hud)
 
 void BuildHotbar(Hud& hud)
 {
-    const LayoutNode row = Node(hud).Row(14).Named("Hotbar").At(anchors::Bottom, {20, 22}, {1080, 140});
+    constexpr float bannerHeight = 125;
+    const float lift = Tables().gameConfig.is_show_banner ? bannerHeight : 0;
+    const LayoutNode row = Node(hud).Row(14).Named("Hotbar").At(anchors::Bottom, {20, 22 + lift}, {1080, 140});
     MenuButton(hud, row, "OnShowFishPanel", &Hud::OnShowFishPanel, "icons/fish", "Fish");
     const Node slots = BuildHotbarLayout(row.Group("Slots").Rectangle());
     hud._txtNameFishingRod = slots.Label("", text::Caption)
