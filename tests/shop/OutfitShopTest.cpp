@@ -35,6 +35,27 @@ TEST_F(OutfitShopTest, APetsAdCountsWhenItPaysNotWhenItIsAskedFor)
     EXPECT_FALSE(Profile().GetPetUnlock(PetType::Cappuchino));
 }
 
+TEST_F(OutfitShopTest, PetsAreComeByFourWaysAndAFourthSendsTheFirstHome)
+{
+    using enum PetType;
+    Profile().Gold = RowOf(Fox).Dolla;
+    Profile().Gem = RowOf(FairyButterfly).Gem;
+    Play("tap ShowPets");
+    for (const PetType pet : {PoliceDog, WhiteDragon, Bunny, Fox, FairyButterfly, FireAnt})
+        Play(fmt::format("tap ShopOutfitPanel/{}Card", pet));
+    Play("ad watch\nwait 0.2");
+    EXPECT_FALSE(Profile().GetPetUnlock(PoliceDog) || Profile().GetPetUnlock(WhiteDragon));
+    EXPECT_EQ(Profile().Gold + Profile().Gem, 0);
+    EXPECT_EQ(Profile().CupPoint, RowOf(Fox).Cup + RowOf(FairyButterfly).Cup + RowOf(FireAnt).Cup);
+    EXPECT_EQ(Profile().GetActivePetTypes(), (std::vector{Fox, FairyButterfly, FireAnt}));
+
+    Play("tap ShopOutfitPanel/FoxCard\ntap ShopOutfitPanel/OnClose\nwait 1\ntap OnInventoryClick\ntap PetsTab\n"
+         "tap UIInventoryPanel/FireAntCard\ntap UIInventoryPanel/BunnyCard");
+    EXPECT_EQ(ThePlayer().activePets.size(), 2u);
+    Relaunch();
+    EXPECT_EQ(Profile().GetActivePetTypes(), (std::vector{FairyButterfly, Bunny}));
+}
+
 TEST_F(OutfitShopTest, RenamingKeepsTheOldNameUnlessTheNewOneIsSound)
 {
     const std::string longest(20, 'n');
