@@ -19,13 +19,12 @@ protected:
     void Play(const std::string& script);
     // Quits as a player would, launches again from what was saved, and waits for the game scene.
     void Relaunch();
+    // After Restart, for a test that sets the clock before the game scene starts.
+    void Launch();
     // Whether the player can walk away from where they stand, with the HUD up and nothing in the way.
     bool PlayerIsFree();
 
     std::optional<playtest::Driver> driver;
-
-private:
-    void Launch();
 };
 
 } // namespace Reelmoor

@@ -40,8 +40,10 @@ void AddButtons(DailyQuestPanel& tab, DailyQuestItem& item, int index, const Nod
     const auto watch = [&tab, index] { tab.OnAds(*tab.listItems[index], index); };
     item.btnClaim = place.Button("OnClaim", Green, "Claim").Named("btnClaim").Fill().Pulse(0.03f).OnClick(tab, claim);
     item.btnAds = place.AdButton("OnAds", "Claim").Named("btnAds").Fill().OnClick(tab, watch);
-    item.btnInprogress = place.Button("btnInprogress", Grey, "In progress").Fill();
-    item.btnInprogress->SetInteractable(false);
+    const ButtonNode waiting = place.Button("btnInprogress", Grey, "In progress").Fill();
+    waiting.Text().FontSize(38);
+    waiting->SetInteractable(false);
+    item.btnInprogress = waiting;
     item.txtDone = place.Label("Received", text::Heading).Named("txtDone").Tint(Good);
 }
 

@@ -14,7 +14,7 @@ void UIShowCratePanel::SetInfo()
 
 void BuildShowCrateLayout(UIShowCratePanel& prompt)
 {
-    BuildHudPromptLayout(prompt, "SetInfo", "icons/crate", "Crates", {prompt, &UIShowCratePanel::SetInfo});
+    BuildHudPromptLayout(prompt, "SetInfo", "icons/crate_gold", "Crates", {prompt, &UIShowCratePanel::SetInfo});
 }
 
 } // namespace Reelmoor

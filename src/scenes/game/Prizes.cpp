@@ -17,7 +17,7 @@ void AddPrizes(GameSceneParts& scene)
 {
     const Place& seller = scene.world.crateSeller;
     seller.object->Add<CrateNpc>().animator = seller.model->Get<Person>().animator;
-    AddTraderSign(seller, "icons/crate", "Crates");
+    AddTraderSign(seller, "icons/crate_gold", "Crates");
     scene.ui.showCratePanel = scene.AddPanel(BuildShowCrateLayout);
     scene.ui.cratePanel = scene.AddPanel(BuildCrateLayout);
     scene.ui.gachaAnimPanel = scene.AddPanel(BuildGachaLayout);
