@@ -107,6 +107,7 @@ void BuildLuckyLayout(UILuckyPanel& panel)
 {
     const Node screen = Screen(panel, panel_layers::Window, true);
     panel.UiElement().disableWhenHidden = false;
+    panel.UiElement().backgroundColor = Color::Rgb(0x111C45, 0.88f);
 
     const Node wheel = screen.Group("Wheel").At(anchors::Center, {-440, -64}, Vec2(wheelSize));
     AddWheel(panel, wheel);
