@@ -16,12 +16,14 @@
 #include "rewards/wheel/UILuckyPanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/bag/UIInventoryPanel.h"
+#include "shop/outfits/SelectAvatarPanel.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/selling/UIShowSellFish.h"
 #include "shop/selling/UITradePanel.h"
 #include "shop/traders/UIShipPanel.h"
 #include "shop/traders/UIShopPanel.h"
 #include "shop/traders/UIShowShopPanel.h"
+#include "shop/wardrobe/ShopPanel.h"
 
 namespace Reelmoor {
 
@@ -43,23 +45,10 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel,
-        levelUpPanel,
-        shopPanel,
-        shipPanel,
-        inventoryPanel,
-        shopSkinPanel,
-        showSellFishPanel,
-        tradePanel,
-        showShopPanel,
-        LeaderBoardPanel,
-        fishIndexPanel,
-        NpcDialougePanel,
-        npcDialougeSideQuestPanel,
-        newFishPanel,
-        cratePanel,
-        gachaAnimPanel,
-        uILuckyPanel,
+        rateUsPanel,   levelUpPanel,     shopPanel,         shipPanel,         inventoryPanel,
+        shopSkinPanel, wardrobePanel,    selectAvatarPanel, showSellFishPanel, tradePanel,
+        showShopPanel, LeaderBoardPanel, fishIndexPanel,    NpcDialougePanel,  npcDialougeSideQuestPanel,
+        newFishPanel,  cratePanel,       gachaAnimPanel,    uILuckyPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

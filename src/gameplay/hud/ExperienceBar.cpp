@@ -20,8 +20,16 @@ const RawLevelMonney* ExperienceBar::GetLevelData(int currentLevel)
     return row != rows.end() ? &*row : nullptr;
 }
 
+void ExperienceBar::Follow(ExperienceBar& leader)
+{
+    isFollower = true;
+    leader.onLevelUp.Add(this, [this] { ShowProfile(); });
+}
+
 void ExperienceBar::OnEnable()
 {
+    if (isFollower)
+        ShowProfile();
     EventManager::Instance().AddListener(this, &ExperienceBar::OnChangeExperience);
 }
 
@@ -30,8 +38,9 @@ void ExperienceBar::OnDisable()
     EventManager::Instance().RemoveListeners(this);
 }
 
-void ExperienceBar::Start()
+void ExperienceBar::ShowProfile()
 {
+    filling.Kill();
     level = Profile().Level;
     maxExperience = Profile().GetMaxExperienceForLevel(level);
     levelText->SetText(std::to_string(level));
@@ -55,7 +64,7 @@ void ExperienceBar::OnChangeExperience(const ExpEvent& event)
 void ExperienceBar::FinishFilling()
 {
     constexpr float popupDelay = 0.8f;
-    if (experience < float(maxExperience))
+    if (isFollower || experience < float(maxExperience))
         return;
     LevelUp();
     tween::Delay(this, popupDelay, [] { UI().levelUpPanel->SetInfo(); });
@@ -70,6 +79,7 @@ void ExperienceBar::LevelUp()
     levelText->SetText(std::to_string(level));
     Draw(0);
     tween::PunchScale(this, levelText->Object(), Vec3(0.8f), 0.6f, 4);
+    onLevelUp();
 }
 
 void ExperienceBar::Draw(float value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -18,14 +19,18 @@ public:
     // Null when the table has no such level.
     static const RawLevelMonney* GetLevelData(int currentLevel);
 
+    // Makes this a second view, the wardrobe's, which leaves raising the level to `leader`.
+    void Follow(ExperienceBar& leader);
+
     Ref<Label> levelText, expText;
     Ref<Image> fillExp;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
+    void Start() override { ShowProfile(); }
 
+    void ShowProfile();
     void OnChangeExperience(const ExpEvent& event);
     void FinishFilling();
     void LevelUp();
@@ -34,6 +39,8 @@ private:
     int level = 1, maxExperience = 0;
     float experience = 0; // as drawn
     Tween filling;
+    bool isFollower = false;
+    Signal<> onLevelUp;
 };
 
 } // namespace Reelmoor

@@ -22,6 +22,7 @@
 #include "shop/outfits/PlayerPreviewManager.h"
 #include "shop/outfits/ShopOutfitPanel.h"
 #include "shop/traders/UIShopPanel.h"
+#include "shop/wardrobe/ShopPanel.h"
 
 namespace Reelmoor {
 
@@ -92,7 +93,10 @@ void GameplayPanel::HideAndFacePlayer()
     Raise(FocusCameraEvent{.target = ThePlayer().cameraTarget, .lookAt = ThePlayer().cameraLookAt});
 }
 
-void GameplayPanel::OnWardrobeClick() {}
+void GameplayPanel::OnWardrobeClick()
+{
+    UI().wardrobePanel->SetInfo();
+}
 
 void GameplayPanel::OnShowFishPanel()
 {

@@ -1,10 +1,14 @@
 #include "scenes/game/GameSceneParts.h"
 
 #include "engine/animation/Animator.h"
+#include "gameplay/hud/ExperienceBar.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "shop/outfits/PlayerPreviewManager.h"
 #include "shop/outfits/SelectAvatarPanel.h"
+#include "shop/wardrobe/PlayerOutFit.h"
+#include "shop/wardrobe/ShopPanel.h"
 
 namespace Reelmoor {
 
@@ -20,6 +24,11 @@ void AddWardrobe(GameSceneParts& scene)
 
     scene.ui.selectAvatarPanel = scene.AddPanel(BuildSelectAvatarLayout);
     scene.ui.selectAvatarPanel->playerPreviewManager = rig;
+
+    for (SceneObject* model : {rig.boyModel, rig.girlModel})
+        model->Add<PlayerOutFit>(CharactorType::Player);
+    scene.ui.wardrobePanel = scene.AddPanel(BuildWardrobeLayout);
+    scene.ui.wardrobePanel->experienceBar->Follow(*scene.ui.gameplayPanel->Object().FindInChildren<ExperienceBar>());
 }
 
 } // namespace Reelmoor

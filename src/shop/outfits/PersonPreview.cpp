@@ -1,12 +1,12 @@
 #include "shop/outfits/PersonPreview.h"
 
 #include "art/characters/Person.h"
+#include "art/theme/Theme.h"
 #include "data/SceneContract.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 
 namespace Reelmoor {
 namespace {
@@ -29,6 +29,15 @@ Camera& AddCamera(SceneObject& stage)
 }
 
 } // namespace
+
+PersonPreview& PersonPreview::OnIslet(RectTransform& rect, const Look& look, int stageNumber)
+{
+    const theme::Node stand(rect);
+    const float height = rect.Size().y;
+    const Vec2 size = Vec2(0.8f, 0.9f) * height;
+    stand.Image("icons/islet").At(anchors::Bottom, {}, {size.x, 0.27f * height});
+    return stand.Image().At(anchors::Top, {}, size).Add<PersonPreview>(look, stageNumber, size);
+}
 
 void PersonPreview::OnAttached()
 {

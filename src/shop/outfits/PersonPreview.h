@@ -7,6 +7,7 @@
 namespace Reelmoor {
 
 class Person;
+class RectTransform;
 
 // Makes the Image on its object a live picture of a person, who stands on a stage of their own under the world.
 // The stage costs nothing while the picture is hidden.
@@ -16,6 +17,9 @@ public:
     PersonPreview(const Look& look, int stageNumber, Vec2 pixels) : look(look), stageNumber(stageNumber), pixels(pixels)
     {
     }
+
+    // Fills a rectangle of about 5 by 6 with the picture and an islet for the person to stand on.
+    static PersonPreview& OnIslet(RectTransform& rect, const Look& look, int stageNumber);
 
     void Wave();
 

@@ -1,4 +1,5 @@
 #include "art/characters/Person.h"
+#include "art/theme/Seascape.h"
 #include "art/theme/Theme.h"
 #include "shop/outfits/PersonPreview.h"
 #include "shop/outfits/SelectAvatarPanel.h"
@@ -16,11 +17,10 @@ ButtonNode AddChoice(const LayoutNode& row, BodyType body, Tone tone, Sprite bad
     const bool isBoy = body == BodyType::Boy;
     const std::string name(EnumName(body));
     const Node choice = row.Group().Size({680, 880});
-    choice.Rays(900, Color::Rgb(isBoy ? 0xA8E6FF : 0xFFD0EC, 0.75f)).At(anchors::Center, {0, 60});
-    choice.Image("icons/islet").At(anchors::Bottom, {0, 60}, {640, 240});
+    choice.Rays(900, colors::White.WithAlpha(0.6f)).At(anchors::Center, {0, 60});
 
-    const ImageNode picture = choice.Image().At(anchors::Bottom, {0, 150}, {640, 800});
-    auto& preview = picture.Add<PersonPreview>(Look::Of(body), int(body), Vec2(640, 800));
+    const Node stand = choice.Group("Stand").At(anchors::Bottom, {0, 60}, {720, 880});
+    auto& preview = PersonPreview::OnIslet(stand.Rectangle(), Look::Of(body), int(body));
     preview.turntable->SetEulerAngles({0, isBoy ? -turnInward : turnInward, 0});
     preview.wavePause = wavePause;
     preview.firstWave = isBoy ? 0.1f : wavePause / 2;
@@ -35,12 +35,19 @@ ButtonNode AddChoice(const LayoutNode& row, BodyType body, Tone tone, Sprite bad
 
 void BuildSelectAvatarLayout(SelectAvatarPanel& panel)
 {
-    panel.UiElement().backgroundColor = Color::Rgb(0x123C78, 0.72f);
-    const Node page = Screen(panel, panel_layers::Popup, true).Group("Page").Size({1800, 1060});
+    const Node screen = Screen(panel, panel_layers::Popup);
+    // Straight from the loading screen's sea, with no glimpse of the world between.
+    panel.UiElement().inAnimation = {};
+    const Seascape sea(screen, 0.46f);
+    sea.whole.BlockTouches();
+    Seascape::Stand(sea.distance, "peaks", {0.08f, 0.425f}, {640, 220});
+    Seascape::Stand(sea.distance, "harbour", {0.93f, 0.415f}, {500, 320});
+    Drift(Seascape::Stand(sea.afloat, "leaper", {0.5f, 0.31f}, {150, 150}), {0, 34}, 1.8f, 0, -22);
+
+    const Node page = screen.Group("Page").Size({1800, 1060});
     const LayoutNode choices = page.Row(140).Bottom(880, 10);
     AddChoice(choices, BodyType::Boy, Blue, "icons/boy").OnClick(panel, &SelectAvatarPanel::SelectBoy);
     AddChoice(choices, BodyType::Girl, Purple, "icons/girl").OnClick(panel, &SelectAvatarPanel::SelectGirl);
-    page.Label("or", text::Title).Tint(Gold).At(anchors::Center, {0, -40}, {140, 90});
     page.Ribbon("Who's going fishing?").At(anchors::Top, {0, -20}).Width(940);
 }
 

@@ -1,20 +1,15 @@
 #include "shop/outfits/ShopOutfitPanel.h"
 
 #include "core/events/EventManager.h"
-#include "core/ui/OnScreenKeyboard.h"
 #include "data/events/ProfileEvents.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
-#include "gameplay/player/Player.h"
-#include "progression/leaderboard/LeaderBoardManager.h"
 #include "shop/cards/Picking.h"
 #include "shop/cards/ShopOutfitItem.h"
+#include "shop/outfits/RenamePlayer.h"
 #include "shop/outfits/SkinPreviewZone.h"
 #include "shop/traders/TraderPrompt.h"
-
-#include <boost/algorithm/string/trim.hpp>
 
 namespace Reelmoor {
 
@@ -26,7 +21,7 @@ void ShopOutfitPanel::SetOutfitsInfo()
 
 void ShopOutfitPanel::OnChangeNameClicked()
 {
-    StartRoutine(Rename());
+    StartRoutine(RenamePlayer());
 }
 
 void ShopOutfitPanel::OnClose()
@@ -87,18 +82,6 @@ void ShopOutfitPanel::ShowStats()
     const auto [strength, luck] = Profile().GetTotalStats();
     luckTxt->SetText(fmt::format("Luck <color=#00FF00> +{:.7g}</color>", luck));
     powerTxt->SetText(fmt::format("Power <color=#00FF00> +{:.7g}</color>", strength));
-}
-
-Routine ShopOutfitPanel::Rename()
-{
-    const auto entry = OpenOnScreenKeyboard(Profile().PlayerName);
-    while (entry->IsActive())
-        co_await NextFrame();
-    if (entry->Status() != TextEntry::State::Done)
-        co_return;
-    Profile().ChangePlayerName(boost::trim_copy(entry->Text()));
-    ThePlayer().UpdatePlayerName();
-    Leaderboard().UpdatePlayerName();
 }
 
 } // namespace Reelmoor

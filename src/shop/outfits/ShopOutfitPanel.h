@@ -39,7 +39,6 @@ private:
 
     void ShowPage(bool pets);
     void ShowStats();
-    Routine Rename();
 };
 
 void BuildOutfitShopLayout(ShopOutfitPanel& panel);

@@ -1,0 +1,165 @@
+#include "shop/wardrobe/ShopPanel.h"
+
+#include "art/characters/Person.h"
+#include "core/utils/DeviceUtils.h"
+#include "data/GameData.h"
+#include "data/PlayerProfile.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/sound/SoundManager.h"
+#include "shop/outfits/PersonPreview.h"
+#include "shop/wardrobe/Catalogue.h"
+#include "shop/wardrobe/PlayerOutFit.h"
+#include "shop/wardrobe/ShopSkinItem.h"
+
+namespace Reelmoor {
+namespace {
+
+// The character looks a little towards the tiles, and turns round to show a bag.
+constexpr float FrontView = -14, BackView = -150;
+
+} // namespace
+
+void ShopPanel::Awake()
+{
+    LoadData();
+    _redNotification->SetActive(Profile().PlayerName == "Player"); // never renamed
+}
+
+void ShopPanel::SetInfo()
+{
+    PlayClick();
+    Show();
+    UI().gameplayPanel->Hide();
+    SetTablet();
+    ShowProfile();
+    cupFake->SetActive(false);
+
+    skinItemSelect = nullptr;
+    ClearHighlights();
+    SwapToggle();
+    preview->person->Wear(Look::Of(Profile().characterType));
+    previewOutFit->ResetOutFit();
+    TurnPreview(FrontView);
+    preview->Wave();
+
+    // A few a frame, so that no tab has to draw all its pictures at once.
+    std::vector<Sprite> icons;
+    for (const auto& [type, tab] : shopItems)
+        for (const ShopSkinItem* tile : tab.shopItems)
+            icons.push_back(tile->UnitData().Icon);
+    SpriteLibrary::Current().Warm(icons);
+}
+
+void ShopPanel::Close()
+{
+    PlayClick();
+    Hide();
+    UI().gameplayPanel->Show();
+}
+
+void ShopPanel::SetTablet()
+{
+    constexpr float tabletScale = 0.8f;
+    const Vec2 onTablet{-412, 115}, onPhone{-540, 165};
+    const bool isTablet = DeviceUtils::GetDeviceType() == DeviceType::Tablet;
+    panel->SetLocalScale(Vec3(isTablet ? tabletScale : 1));
+    playerRawImage->SetAnchoredPosition(isTablet ? onTablet : onPhone);
+}
+
+void ShopPanel::SwapToggle()
+{
+    for (const Button* button : {btnBuyGold, btnBuyReward, btnEquip, btnBuyGem})
+        button->Object().SetActive(false);
+    hintText->SetText("Tap an item to try it on");
+}
+
+void ShopPanel::SetSelect(ShopSkinItem& skinItem)
+{
+    PlayClick();
+    if (skinItemSelect.Get() != &skinItem) {
+        ClearHighlights();
+        skinItemSelect = skinItem;
+        skinItem.Select();
+        TurnPreview(skinItem.UnitProfile().Type == AccessoryType::Bag ? BackView : FrontView);
+    }
+    // Also for the same tile again, whose buttons a change of tab may have hidden.
+    ShowOffer();
+}
+
+void ShopPanel::ClearHighlights()
+{
+    for (const auto& [type, tab] : shopItems)
+        for (ShopSkinItem* tile : tab.shopItems)
+            tile->UnSlect();
+}
+
+void ShopPanel::TurnPreview(float degrees)
+{
+    constexpr float turnSeconds = 0.35f;
+    tween::Kill(*preview->turntable);
+    tween::LocalRotate(this, *preview->turntable, AngleAxis(degrees, axis::Up), turnSeconds);
+}
+
+void ShopPanel::LoadData()
+{
+    for (const AccessoryType type : EnumValues<AccessoryType>)
+        BuildTiles(type);
+    CalculateTotalCupPoint();
+}
+
+void ShopPanel::BuildTiles(AccessoryType type)
+{
+    ShopUnit& tab = shopItems.at(type);
+    const bool isSet = type == AccessoryType::Premium;
+    for (const ShopUnitData* row : catalogue::Listed(type)) {
+        SceneObject& object =
+            (isSet ? shopSkinItemTemplateA : shopSkinItemTemplate).Instantiate(&tab.scrollRect->Content().Object());
+        auto& tile = object.Get<ShopSkinItem>();
+        tile.LoadData(type, *row);
+        // Wearing no set is not an offer.
+        object.SetActive(!isSet || row->ID != 0);
+        tab.shopItems.emplace_back(tile);
+    }
+}
+
+void ShopPanel::RefreshShopItems(AccessoryType type)
+{
+    auto& tiles = shopItems.at(type).shopItems;
+    const AccessoryUnit* selected = skinItemSelect ? &skinItemSelect->UnitProfile() : nullptr;
+    for (const ShopSkinItem* tile : std::exchange(tiles, {}))
+        tile->Object().Destroy();
+    BuildTiles(type);
+
+    // A selection moves to its new tile. Without one, the highlight goes to what is worn.
+    for (ShopSkinItem* tile : tiles) {
+        if (&tile->UnitProfile() == selected)
+            skinItemSelect = tile;
+        tile->SetSelected(selected ? &tile->UnitProfile() == selected : tile->UnitProfile().isUsing);
+    }
+    CalculateTotalCupPoint();
+}
+
+void ShopPanel::CalculateTotalCupPoint()
+{
+    totalCupPoint = unlockedCupPoint = 0;
+    for (const auto& [type, tab] : shopItems)
+        for (const ShopSkinItem* tile : tab.shopItems) {
+            totalCupPoint += tile->UnitData().CupPoint;
+            if (tile->UnitProfile().isPurchased)
+                unlockedCupPoint += tile->UnitData().CupPoint;
+        }
+    UpdateCupPointUI();
+}
+
+void ShopPanel::UpdateCupPointUI()
+{
+    totalCup->SetText(fmt::format("{}/{}", unlockedCupPoint, totalCupPoint));
+}
+
+} // namespace Reelmoor
