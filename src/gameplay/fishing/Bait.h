@@ -43,7 +43,6 @@ public:
 
 private:
     void LateUpdate() override;
-    void OnDisable() override;
     void OnCollisionEnter(const Contact& contact) override;
 
     void Throw(Vec3 impulse);

@@ -2,12 +2,14 @@
 
 #include "core/ticks/TickableBehaviour.h"
 #include "data/config/FishConfig.h"
-#include "engine/math/Math.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/tween/Tween.h"
 
 namespace Reelmoor {
 
 class Collider;
+class ParticleSystem;
 class Rigidbody;
 
 // A fish out of the water: leaping to whoever caught it, flapping at their feet, or carried overhead.
@@ -24,9 +26,14 @@ public:
     // Shrinks away and goes back to the pool.
     void Destroy();
 
+    SceneObject& Model() const;
+    // Of the model, in its own space.
+    Bounds Extent() const;
+
     Ref<Rigidbody> _rb;
     Ref<Collider> _col; // on the model, which is the first child
     Ref<SceneObject> _trailEffect;
+    Ref<ParticleSystem> splash;
     bool _isPlayerCalt = false; // carried by the player
 
 private:
@@ -36,6 +43,7 @@ private:
     void OnCollisionEnter(const Contact& contact) override;
 
     void PrepareFlight();
+    void Leap();
     Routine LeapToPlayer();
     Routine ShowOffForBot();
 
@@ -43,6 +51,7 @@ private:
     Vec3 _vtScale{1};
     bool _isPush = false;
     int flaps = 0; // since it first came down
+    Tween tumble;
 };
 
 // The marker that the pool keeps a template of.

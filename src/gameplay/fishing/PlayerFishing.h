@@ -55,6 +55,7 @@ public:
     void ResetFishing();
     void CancelFishBiteTween() { _fishBiteTween.Kill(); }
     void ResetFishReference() { _fish = nullptr; }
+    void ShowJoystick();
 
     // Automatic fishing, in PlayerFishingAuto.cpp. Stop it through the HUD, which shows whether it is on.
     bool IsAutoFishing() const { return _isAutoFishing; }
@@ -75,13 +76,14 @@ private:
     void ShowLuckBand(int band);
     void StartFight(float strengthMax, float strengthFish);
     void AbandonTurn();
-    void GiveControlBack();
+    void LoseFish();
 
     // PlayerFishingCatch.cpp
     void AddFishInInventory();
     void Reward(const FishInformation& fish);
     void ReportFishToQuest(FishType type, FishRarity rarity);
 
+    // These do nothing more once automatic fishing is off.
     void CompleteTurnAndContinue();
     void CompleteTurnAndContinueAfterCollision();
     void ContinueIfAble();

@@ -1,0 +1,73 @@
+#include "gameplay/fishing/NewFishPanel.h"
+
+#include "data/DisplayName.h"
+#include "data/GameData.h"
+#include "data/PlayerProfile.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/hud/ParticleImageController.h"
+#include "gameplay/sound/SoundManager.h"
+#include "services/ads/AdManager.h"
+
+namespace Reelmoor {
+
+void NewFishPanel::ShowPanel(Action callback, const FishInformation& fish)
+{
+    constexpr float callbackSeconds = 1;
+    waiting.push_back(fish);
+    ShowNext();
+    tween::Delay(this, callbackSeconds, [callback] { callback(); });
+}
+
+void NewFishPanel::ShowNext()
+{
+    if (_currentFish || waiting.empty())
+        return;
+    const FishInformation& fish = _currentFish.emplace(waiting.front());
+    waiting.pop_front();
+    Show();
+    const Color color = Tables().gameConfig.fishRarityColors.at(fish.rarity);
+    newFishImage->SetSprite(IconOf(fish.type));
+    aura->SetTint(color);
+    fishName->SetText(DisplayName(fish.type));
+    rarity->SetText(DisplayName(fish.rarity)).SetTint(color);
+    defaultGemReward->SetText(std::to_string(fish.gem));
+    trippleGemReward->SetText(std::to_string(fish.gem * AdMultiplier));
+    PlaySound(MusicSoundType::NewFish);
+
+    newFishImage->Object().SetLocalScale(0);
+    tween::Scale(this, newFishImage->Object(), 1, 0.9f).SetEase(Ease::OutElastic).SetDelay(0.1f).InRealTime();
+}
+
+void NewFishPanel::Claim()
+{
+    if (!_currentFish)
+        return Log::Warning("No fish data available to claim reward.");
+    Pay(std::exchange(_currentFish, {})->gem);
+    Hide();
+}
+
+void NewFishPanel::WatchVideo()
+{
+    if (!_currentFish)
+        return Log::Warning("No fish data available for video reward.");
+    const FishInformation fish = *std::exchange(_currentFish, {});
+    AdManager::Instance()->Show(AdsType::Rewarded, {this, [this, fish] { Pay(fish.gem * AdMultiplier); }},
+                                fmt::format("watch_x3_newfish{} (Fish)", fish.type));
+    Hide();
+}
+
+void NewFishPanel::Pay(int gems)
+{
+    if (gems > 0)
+        FlyIns().PlayDiamonAttraction({this, [gems] { Profile().ChangeGem(gems); }});
+}
+
+void NewFishPanel::OnOutAnimationFinish()
+{
+    tween::Delay(this, 0, [this] { ShowNext(); });
+}
+
+} // namespace Reelmoor

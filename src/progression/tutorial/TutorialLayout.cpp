@@ -1,0 +1,58 @@
+#include "progression/tutorial/TutorialManager.h"
+
+#include "art/theme/Theme.h"
+#include "progression/tutorial/TutorialHandEvents.h"
+
+namespace Reelmoor {
+namespace {
+
+using namespace theme;
+
+ParticleImage& Sparkles(const NodeBase& parent, std::string name)
+{
+    auto& sparkles = parent.Group(std::move(name)).At(anchors::Center, {}, Vec2(10)).Add<ParticleImage>();
+    sparkles.SetSprite("icons/sparkle");
+    sparkles.palette = {Gold, colors::White};
+    sparkles.size = 64;
+    sparkles.spread = 200;
+    return sparkles;
+}
+
+// With its fingertip at that point, counted from the parent's centre.
+ImageNode Hand(const NodeBase& parent, std::string name, Vec2 point, float degrees, ParticleImage& sparkles)
+{
+    const Vec2 fingertip{0.38f, 0.93f};
+    const ImageNode hand = parent.Icon("icons/hand", 170).Named(std::move(name)).Hidden();
+    hand.Rectangle().SetPivot(fingertip).SetAnchoredPosition(point);
+    hand.Object().SetLocalEulerAngles({0, 0, degrees});
+    hand.Add<TutorialHandEvents>().vfxToPlay = sparkles;
+    return hand;
+}
+
+} // namespace
+
+void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, SceneObject& strengthBar)
+{
+    const Node cast(castButton), bar(strengthBar);
+    const Node advice = cast.Panel(frames::Bubble).Named("castAdvice").At(anchors::Left, {-570, 60}, {550, 170}).Hidden();
+    advice.Bob({6, 0}).Label("Face the sea and <color=#E8700F>hold</color>.\nLet go at the top!", text::Strong)
+        .FontSize(44)
+        .Fill({26, 16, 26, 24})
+        ->SetWrap();
+    tutorial.castAdvice = advice;
+
+    ParticleImage& castSparkles = Sparkles(cast, "vfxThrowBait");
+    castSparkles.loop = true;
+    tutorial.vfxThrowBait = castSparkles;
+    tutorial.handPointBtnThrowBait = Hand(cast, "handPointBtnThrowBait", {40, 10}, 30, castSparkles).Bob({10, -14});
+
+    const Vec2 tapPoint{310, 10};
+    ParticleImage& tapSparkles = Sparkles(bar, "vfxStrengthBar");
+    tapSparkles.Rectangle().SetAnchoredPosition(tapPoint);
+    tapSparkles.lifetime = 0.3f;
+    tapSparkles.emitSeconds = 0;
+    tutorial.vfxStrengthBar = tapSparkles;
+    tutorial.handTapOnStrengthBar = Hand(bar, "handTapOnStrengthBar", tapPoint + Vec2(0, 83), 160, tapSparkles);
+}
+
+} // namespace Reelmoor
