@@ -9,6 +9,9 @@
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/camera/TouchField.h"
+#include "gameplay/fishing/FishNotification.h"
+#include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/CupPanel.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/ParticleImageController.h"
@@ -50,6 +53,7 @@ void GameController::Start()
 void GameController::SetInfo()
 {
     player->SetInfo();
+    player->playerFishing->SetFishingRod(ThePool().InstantiateFishingRod(int(Profile().rodType)));
     UI().gameplayPanel->SetButtonFishingRod(Profile().rodType);
     SpawnPlayer();
     chainQuestManager->InitializeInitialQuestState();
@@ -65,6 +69,10 @@ void GameController::SpawnPlayer()
 
 void GameController::EquipRod(FishingRodType rodType)
 {
+    PlayerFishing& fishing = *player->playerFishing;
+    if (fishing.FishingRod() && fishing.FishingRod()->RodType == rodType)
+        return;
+    fishing.SetFishingRod(ThePool().InstantiateFishingRod(int(rodType)));
     Profile().rodType = rodType;
     Profile().Save();
     UI().gameplayPanel->SetButtonFishingRod(rodType);
@@ -95,6 +103,11 @@ void GameController::AddFishInventory()
 void GameController::RefreshCups()
 {
     UI().gameplayPanel->cupPanel->OnAddCup();
+}
+
+void GameController::ShowSale(int fishCount, int gold)
+{
+    UI().fishNotification->SellAllFish(float(fishCount), float(gold));
 }
 
 void GameController::PlayCupFlyIn()

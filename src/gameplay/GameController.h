@@ -83,6 +83,7 @@ public:
     MapType CurrentIsland() const override { return MapType(Map); }
     std::vector<PetType> FollowingPets() const override;
     void RefreshCups() override;
+    void ShowSale(int fishCount, int gold) override;
     void PlayCupFlyIn() override;
     void PlayGoldFlyIn() override;
 

@@ -1,9 +1,17 @@
 #include "gameplay/Pool.h"
 
 #include "core/pools/ClonePoolManager.h"
+#include "data/GameData.h"
 #include "data/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "gameplay/GameController.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/fishing/CircleEffect.h"
+#include "gameplay/fishing/Fish.h"
+#include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/TextEffect.h"
 #include "gameplay/pets/PetController.h"
 #include "shop/bag/FishItemInven.h"
 
@@ -38,11 +46,126 @@ void Return(const Component* component)
     Return(component ? &component->Object() : nullptr);
 }
 
+std::map<int, Template> AllIslands(const std::map<int, FishMapTemplates>& fishData)
+{
+    std::map<int, Template> all;
+    for (const auto& [map, island] : fishData)
+        for (const auto& fish : island.fishs)
+            if (!all.insert(fish).second)
+                throw std::logic_error(fmt::format("duplicate key: fish {} lives at two islands", fish.first));
+    return all;
+}
+
 } // namespace
 
 Pool& ThePool()
 {
     return *GameManager::Instance()->pool;
+}
+
+FishingRod* Pool::InstantiateFishingRod(int id)
+{
+    if (!fishingRodData.contains(id)) {
+        Log::Error("FishingRod prefab not found for ID: {}", id);
+        return nullptr;
+    }
+    auto* rod = Take<FishingRod>(fishingRodData.at(id));
+    rod->Initialize(FishingRodType(id), Tables().fishingRodConfig.GetFishingRodInformation(id));
+    return rod;
+}
+
+FishingRod* Pool::InstantiateFishingRod(Vec3 position)
+{
+    if (botRod.empty()) {
+        Log::Warning("botRod list is empty or null!");
+        return nullptr;
+    }
+    return Take<FishingRod>(Random::Pick(botRod), position);
+}
+
+void Pool::DestroyFishingRod(FishingRod* rod)
+{
+    if (rod)
+        rod->Bait().InstantKillAndReset();
+    Return(rod);
+}
+
+Fish* Pool::InstantiateFish(int idFish)
+{
+    const int map = Controller().Map;
+    const FishInformation record = Tables().fishConfig.GetFishInformation(idFish, map);
+    if (record.type == FishType::Default || record.AppearRate < 1 || !fishData.contains(map))
+        return nullptr;
+    Fish* fish = TakeFish(fishData.at(map).fishs, record.type);
+    if (fish)
+        fish->SetInformation(record);
+    return fish;
+}
+
+Fish* Pool::TakeFish(const std::map<int, Template>& list, FishType fishType)
+{
+    const auto source = list.find(int(fishType));
+    if (source == list.end())
+        return nullptr;
+    auto* fish = Take<Fish>(source->second);
+    FishInformation record = fish->Information();
+    if (const auto authored = fishTypes.find(source->second.Id()); authored != fishTypes.end())
+        record.type = authored->second;
+    fish->SetInformation(record);
+    fish->SetEnabled(true);
+    return fish;
+}
+
+Fish* Pool::RandomFishForBot()
+{
+    return InstantiateFish(fishData.at(Controller().Map).GetRandomFish());
+}
+
+void Pool::DestroyFish(Fish* fish)
+{
+    Return(fish);
+}
+
+void Pool::DestroyFish(FishType, SceneObject* object)
+{
+    Return(object);
+}
+
+void Pool::ConvertFishList()
+{
+    fishList = AllIslands(fishData);
+}
+
+void Pool::ConvertFishList2()
+{
+    fishList2 = AllIslands(fishData);
+}
+
+void Pool::SetFishType()
+{
+    for (const auto& [map, island] : fishData)
+        for (const auto& [id, source] : island.fishs)
+            fishTypes[source.Id()] = FishType(id);
+}
+
+TextEffect* Pool::InstantiateTextEffect(int id)
+{
+    return Take<TextEffect>(_textEffects.at(std::size_t(id)));
+}
+
+void Pool::DestroyTextEffect(TextEffect* effect)
+{
+    Return(effect);
+}
+
+CircleEffect* Pool::InstantiateCircleEffect()
+{
+    return Take<CircleEffect>(circleEffect);
+}
+
+void Pool::DestroyCircleEffect(CircleEffect* circle)
+{
+    Return(circle);
 }
 
 BoatController* Pool::InstantiateBoat(BoatType boatType, Vec3 position)

@@ -46,10 +46,10 @@ public:
     void DestroyFish(Fish* fish);
     void DestroyFish(FishType fishType, SceneObject* object);
     // The fish that the player carries comes from fishList2.
-    Fish* InstantiateFishCalf2(FishType fishType);
-    void DestroyFishCalt2(FishType fishType, SceneObject* object);
-    Fish* InstantiateFishCalf(FishType fishType);
-    void DestroyFishCalt(FishType fishType, SceneObject* object);
+    Fish* InstantiateFishCalf2(FishType fishType) { return TakeFish(fishList2, fishType); }
+    void DestroyFishCalt2(FishType fishType, SceneObject* object) { DestroyFish(fishType, object); }
+    Fish* InstantiateFishCalf(FishType fishType) { return TakeFish(fishList, fishType); }
+    void DestroyFishCalt(FishType fishType, SceneObject* object) { DestroyFish(fishType, object); }
 
     BoatController* InstantiateBoat(BoatType boatType, Vec3 position);
     void DestroyBoat(BoatType boatType, SceneObject* object);
@@ -83,6 +83,11 @@ public:
     std::map<int, FishMapTemplates> fishData;
     std::vector<Template> _textEffects, boats, botRod, botPets;
     Template target, circleEffect, fishItem, vfxWater, vfxExplosion, EffectDestination, botTemplate, Chest;
+
+private:
+    Fish* TakeFish(const std::map<int, Template>& list, FishType fishType);
+
+    std::map<int, FishType> fishTypes; // by template id
 };
 
 // The application root's pool.

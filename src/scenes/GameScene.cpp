@@ -43,6 +43,7 @@ void BuildGameScene()
     AddPrizes(scene);
     AddShops(scene);
     AddWardrobe(scene);
+    AddFishing(scene);
 }
 
 std::vector<WarmUpStep> GameSceneWarmUp()

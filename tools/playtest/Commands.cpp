@@ -9,6 +9,7 @@ CommandTable AllCommands()
              DeviceCommands,
              DismissCommands,
              ExpectCommands,
+             FishCommands,
              InputCommands,
              MeasureCommands,
              MonkeyCommands,

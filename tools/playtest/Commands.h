@@ -18,6 +18,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 CommandTable DeviceCommands();
 CommandTable DismissCommands();
 CommandTable ExpectCommands();
+CommandTable FishCommands();
 CommandTable InputCommands();
 CommandTable MeasureCommands();
 CommandTable MonkeyCommands();

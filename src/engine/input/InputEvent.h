@@ -8,8 +8,8 @@
 
 namespace Reelmoor {
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Backspace };
-BOOST_DESCRIBE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Backspace)
+enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Backspace, B, C };
+BOOST_DESCRIBE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Backspace, B, C)
 
 // Positions are in pixels from the screen's bottom left corner. The mouse is finger 0.
 struct FingerEvent {

@@ -20,6 +20,7 @@ const std::map<SDL_Scancode, Key> Keys{
     {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_B, Key::B},           {SDL_SCANCODE_C, Key::C},
 };
 
 Vec2 ToPixels(Vec2 fractionFromTopLeft)

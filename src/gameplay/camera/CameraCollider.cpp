@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -55,12 +56,25 @@ void CameraCollider::SetPosition(float distance)
     _cam->SetLocalPosition({0, 0, -(length + offer)});
 }
 
+Vec3 CameraCollider::SlideAside()
+{
+    constexpr float shoulder = 2, clearance = 0.3f, rate = 4;
+    float wanted = 0;
+    if (isOverShoulder) {
+        const auto wall = physics::Raycast(_target->Position(), Object().Right(), shoulder + clearance, _layerMask);
+        wanted = wall ? std::max(0.f, wall->distance - clearance) : shoulder;
+    }
+    const float aside = Lerp(wanted, Object().LocalPosition().x, std::exp(-rate * Time::Delta()));
+    Object().SetLocalPosition(axis::Right * aside);
+    return Object().Right() * aside;
+}
+
 void CameraCollider::LateUpdate()
 {
     constexpr float reach = 100, clearance = 0.1f;
     if (!_target || isCamCut)
         return;
-    const auto wall = physics::Raycast(_target->Position(), -_cam->Forward(), reach, _layerMask);
+    const auto wall = physics::Raycast(_target->Position() + SlideAside(), -_cam->Forward(), reach, _layerMask);
     // The length read back includes the offer, so the camera settles two offers beyond what it is given.
     // Left uncorrected, that is inside the wall.
     SetPosition(wall ? wall->distance - clearance - 2 * restingOffer : dis_max);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/SceneContract.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -25,9 +26,12 @@ public:
     float dis_min = 0.6f, dis_max = OnFootDistance;
     float offer = 1; // added to the length
     bool isCamCut = false;
+    bool isOverShoulder = false; // slides to the right, to see past the target
 
 private:
     void LateUpdate() override;
+    // Returns how far that puts the boom from the target.
+    Vec3 SlideAside();
 
     bool _isZoom = false;
     Tween _tZoom;

@@ -29,7 +29,8 @@ void FollowPlayer::ResetCam(float, float y, float)
     constexpr float pitch = 45;
     Object().SetEulerAngles({pitch, y, 0});
     po->SetLocalRotation({});
-    _cameraCollider->SetTarget(ThePlayer().Object());
+    // Not the player itself: measured from the feet, the boom would meet the ground.
+    _cameraCollider->SetTarget(*ThePlayer().pointLookAt);
 }
 
 void FollowPlayer::OnValidate()

@@ -21,10 +21,8 @@ LuckBar& BuildLuckBarLayout(SceneObject& object)
     meter.Icon("icons/luck", 84).At(anchors::Center, {0, 176}).Pulse();
 
     bar._imgIndicator = meter.Icon("icons/frames/meter_mark").Named("_imgIndicator").At(anchors::Center, {}, {84, 28});
-    bar._txtLuck = meter.Label("", text::Title)
-                       .Named("_txtLuck")
-                       .At(anchors::Center, {250, 0}, {400, 80})
-                       .Align(anchors::Left);
+    bar._txtLuck =
+        meter.Label("", text::Title).Named("_txtLuck").At(anchors::Center, {250, 0}, {400, 80}).Align(anchors::Left);
     return bar;
 }
 

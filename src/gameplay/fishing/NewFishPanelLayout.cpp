@@ -1,5 +1,6 @@
 #include "gameplay/fishing/NewFishPanel.h"
 
+#include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
 
 namespace Reelmoor {
@@ -18,7 +19,7 @@ LabelNode Offer(const LayoutNode& column)
 void BuildNewFishLayout(NewFishPanel& panel)
 {
     const WindowNode window = Celebration(panel, "New Fish!", {1200, 940});
-    Confetti(window);
+    Confetti(window, anchors::Top, {0, -150}).playOnEnable = true;
     const Node body = window.Body();
     panel.aura = body.Icon("icons/glow", 640).At(anchors::Center, {0, 180});
     const ImageNode fish = body.Icon({}, 440).Named("newFishImage").At(anchors::Center, {0, 180}).Bob();

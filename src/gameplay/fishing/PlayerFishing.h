@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/events/GameplayEvents.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 

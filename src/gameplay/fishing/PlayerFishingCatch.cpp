@@ -66,7 +66,7 @@ void PlayerFishing::Reward(const FishInformation& fish)
 void PlayerFishing::ReportFishToQuest(FishType type, FishRarity rarity)
 {
     ChainQuestManager* quests = Controller().chainQuestManager;
-    if (!quests || !quests->currentQuest)
+    if (!quests->currentQuest)
         return;
     const ChainQuestType wanted = quests->currentQuest->ChainQuestType;
     Log::Info("[Quest] Reporting: {} (rarity {}) | Quest: {}", type, rarity, wanted);

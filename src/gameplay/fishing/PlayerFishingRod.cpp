@@ -2,12 +2,14 @@
 
 #include "data/PlayerProfile.h"
 #include "engine/base/Log.h"
+#include "gameplay/GameController.h"
 #include "gameplay/Pool.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/fishing/FishingRod.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
+#include "shop/outfits/PlayerPreviewManager.h"
 
 namespace Reelmoor {
 
@@ -45,6 +47,7 @@ void PlayerFishing::SetInfo()
 void PlayerFishing::UpdateRodPosition()
 {
     _posFishingRod = _player->playerAnimator->CurrentFishingRodPos();
+    Controller().playerShopManager->posRod = _posFishingRod;
     _player->_throwPoint = _player->playerAnimator->CurrentFishingRodThrowPos();
 }
 

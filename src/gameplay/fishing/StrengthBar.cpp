@@ -3,6 +3,7 @@
 #include "art/theme/Palette.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
@@ -23,6 +24,15 @@ namespace {
 TutorialManager& TheTutorial()
 {
     return *Controller().tutorialManager;
+}
+
+// A popup may open by itself in mid-fight and take the player's taps. The fish waits until it is gone.
+bool IsScreenCovered()
+{
+    const Vec2 openWater{0.4f, 0.65f}; // clear of the HUD, the prompts and the side sheets
+    const TouchField& field = *UI().touchField;
+    const Rect screen = field.Rectangle().ScreenRect();
+    return canvas::TouchTargetAt(screen.min + screen.Size() * openWater) != &field.Object();
 }
 
 float PositiveOr(float value, std::string_view name, float fallback)
@@ -86,9 +96,7 @@ void StrengthBar::OnDisable()
 Routine StrengthBar::IeFishWriggling()
 {
     while (true) {
-        // A popup that opens by itself takes the player's taps, so the fish waits for it.
-        const bool isCovered = !fishing->IsAutoFishing() && UI().IsAnyOtherUIPanelActive();
-        if (!isCovered && !TheTutorial().IsTutorialNoFishStruggle())
+        if ((fishing->IsAutoFishing() || !IsScreenCovered()) && !TheTutorial().IsTutorialNoFishStruggle())
             FishWriggling();
         co_await Seconds(_wriggleInterval);
     }

@@ -8,7 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/camera/CameraFishLegend.h"
 #include "rewards/levelup/UILevelUp.h"
 
 namespace Reelmoor {
@@ -67,7 +69,7 @@ void ExperienceBar::FinishFilling()
     if (isFollower || experience < float(maxExperience))
         return;
     LevelUp();
-    tween::Delay(this, popupDelay, [] { UI().levelUpPanel->SetInfo(); });
+    tween::Delay(this, popupDelay + Controller().cameraFishLegend->SecondsLeft(), [] { UI().levelUpPanel->SetInfo(); });
 }
 
 void ExperienceBar::LevelUp()

@@ -160,8 +160,7 @@ void GameplayPanel::SetButtonFishingRod(FishingRodType rodtype)
 
 void GameplayPanel::ActiveTextHold()
 {
-    const TutorialManager* tutorial = Controller().tutorialManager;
-    goTextHold->SetActive(tutorial && tutorial->IsTutorialDone() && StandsReadyToCast(ThePlayer()));
+    goTextHold->SetActive(Controller().tutorialManager->IsTutorialDone() && StandsReadyToCast(ThePlayer()));
 }
 
 void GameplayPanel::DisableTextHold()

@@ -70,8 +70,8 @@ public:
     Ref<SceneObject> ThrowBait, ThrowBoat; // the cast and summon-boat buttons
     Ref<SceneObject> _goOnAutoFishing, _goOffAutoFishing;
     Ref<SceneObject> goTextHold;
-    Ref<SceneObject> baitText, boatText; // activate them; they go away by themselves
-    Ref<Image> txtNotMoney;              // see FlashNotEnoughMoney
+    Ref<SceneObject> baitText, boatText, escapeText; // activate them; they go away by themselves
+    Ref<Image> txtNotMoney;                          // see FlashNotEnoughMoney
     Ref<Label> _txtNameFishingRod, txtValue, rank;
     Ref<SceneObject> boyAva, girlAva;
     Ref<SceneObject> _redNotifySummonBoat, _redNotifyPlayerInfo, RedNotificationSideQuest, redDaily;

@@ -5,6 +5,7 @@
 #include "data/PlayerProfile.h"
 #include "data/SceneContract.h"
 #include "data/events/GameplayEvents.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -16,6 +17,10 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/boats/BoatController.h"
 #include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/fishing/Fish.h"
+#include "gameplay/fishing/LuckBar.h"
+#include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/islands/Map.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/player/PlayerMove.h"
@@ -26,6 +31,7 @@ namespace Reelmoor {
 
 void Player::SetInfo()
 {
+    playerFishing->SetInfo();
     DisiableAllBoat();
     isCannotMove = false;
     joystick = UI().joystick;
@@ -62,6 +68,7 @@ void Player::Die()
         return;
     isCannotMove = true;
     playerAnimator->Die();
+    playerFishing->LuckBar().Hide();
 }
 
 void Player::ResetFishCalt()
@@ -72,7 +79,11 @@ void Player::ResetFishCalt()
     _playerIdleType = PlayerIdleType::Normal;
 }
 
-void Player::DestroyFishCalf() {}
+void Player::DestroyFishCalf()
+{
+    if (const Fish* fish = std::exchange(_fishCalf, nullptr))
+        ThePool().DestroyFishCalt2(FishType(fishTypeCalf), &fish->Object());
+}
 
 void Player::OnValidate()
 {
@@ -175,8 +186,52 @@ void Player::OnSelectFish(const SelectFishEvent& event)
     tween::Delay(this, handOverSeconds, [this] { TakeFishInHand(); });
 }
 
-void Player::TakeFishInHand() {}
+void Player::TakeFishInHand()
+{
+    // The fish may have been dropped, or another chosen, since it was asked for.
+    DestroyFishCalf();
+    if (!isFishCalt)
+        return;
+    _fishCalf = ThePool().InstantiateFishCalf2(FishType(fishTypeCalf));
+    if (!_fishCalf)
+        return Log::Error("Fish is null");
+    _fishCalf->_col->SetEnabled(false);
+    StartRoutine(IeSetPositionFish());
+    playerFishing->SetDisiableRod();
+}
 
-void Player::OnAutoFishing(const AutoFishingEvent&) {}
+Routine Player::IeSetPositionFish()
+{
+    co_await EndOfFrame();
+    if (!_fishCalf)
+        co_return;
+    const GameConfig& config = Tables().gameConfig;
+    const FishType type = _fishCalf->Information().type;
+    SceneObject& fish = _fishCalf->Object();
+    _fishCalf->_isPlayerCalt = true;
+    fish.SetParent(_caltPoint);
+    // Its belly rests on the hands.
+    fish.SetLocalPosition(config.fishDeltaPosition.at(type) - axis::Up * _fishCalf->Extent().min.y);
+    fish.SetLocalEulerAngles(config.fishAngleRotate.at(type));
+}
+
+void Player::OnAutoFishing(const AutoFishingEvent& event)
+{
+    if (event.IsAutoFishing)
+        StartRoutine(AutoFishing());
+}
+
+Routine Player::AutoFishing()
+{
+    if (!playerFishing->IsBring()) {
+        co_await EndOfFrame();
+        playerFishing->BringFishingRod();
+    }
+    co_await EndOfFrame();
+    // The HUD has the last word: a step may have stopped it again already.
+    playerFishing->SetIsAutoFishing(UI().gameplayPanel->IsAutoFishing());
+    co_await EndOfFrame();
+    playerFishing->AutoCastFishingRod();
+}
 
 } // namespace Reelmoor

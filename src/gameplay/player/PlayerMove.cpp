@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
@@ -21,7 +22,8 @@ void PlayerMove::Jump()
 {
     constexpr float takeOffSeconds = 0.1f;
     player->SetBoatIsJump();
-    if (player->stateMove == StateMove::ladder || (player->isJump && player->jumpState == JumpState::Single))
+    if (player->playerFishing->IsFishing() || player->stateMove == StateMove::ladder ||
+        (player->isJump && player->jumpState == JumpState::Single))
         return;
     PlaySound(MusicSoundType::Jump);
     player->isGrounded = isCheckGround = false;

@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialManager.h"
 
+#include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
 #include "progression/tutorial/TutorialHandEvents.h"
 
@@ -7,16 +8,6 @@ namespace Reelmoor {
 namespace {
 
 using namespace theme;
-
-ParticleImage& Sparkles(const NodeBase& parent, std::string name)
-{
-    auto& sparkles = parent.Group(std::move(name)).At(anchors::Center, {}, Vec2(10)).Add<ParticleImage>();
-    sparkles.SetSprite("icons/sparkle");
-    sparkles.palette = {Gold, colors::White};
-    sparkles.size = 64;
-    sparkles.spread = 200;
-    return sparkles;
-}
 
 // With its fingertip at that point, counted from the parent's centre.
 ImageNode Hand(const NodeBase& parent, std::string name, Vec2 point, float degrees, ParticleImage& sparkles)
@@ -34,21 +25,23 @@ ImageNode Hand(const NodeBase& parent, std::string name, Vec2 point, float degre
 void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, SceneObject& strengthBar)
 {
     const Node cast(castButton), bar(strengthBar);
-    const Node advice = cast.Panel(frames::Bubble).Named("castAdvice").At(anchors::Left, {-570, 60}, {550, 170}).Hidden();
-    advice.Bob({6, 0}).Label("Face the sea and <color=#E8700F>hold</color>.\nLet go at the top!", text::Strong)
+    const Node advice =
+        cast.Panel(frames::Bubble).Named("castAdvice").At(anchors::Left, {-570, 60}, {550, 170}).Hidden();
+    advice.Bob({6, 0})
+        .Label("Face the sea and <color=#E8700F>hold</color>.\nLet go at the top!", text::Strong)
         .FontSize(44)
         .Fill({26, 16, 26, 24})
         ->SetWrap();
     tutorial.castAdvice = advice;
 
-    ParticleImage& castSparkles = Sparkles(cast, "vfxThrowBait");
+    ParticleImage& castSparkles = Sparkles(cast, anchors::Center);
     castSparkles.loop = true;
     tutorial.vfxThrowBait = castSparkles;
     tutorial.handPointBtnThrowBait = Hand(cast, "handPointBtnThrowBait", {40, 10}, 30, castSparkles).Bob({10, -14});
 
     const Vec2 tapPoint{310, 10};
-    ParticleImage& tapSparkles = Sparkles(bar, "vfxStrengthBar");
-    tapSparkles.Rectangle().SetAnchoredPosition(tapPoint);
+    ParticleImage& tapSparkles = Sparkles(bar, anchors::Center, tapPoint);
+    castSparkles.spread = tapSparkles.spread = 200;
     tapSparkles.lifetime = 0.3f;
     tapSparkles.emitSeconds = 0;
     tutorial.vfxStrengthBar = tapSparkles;

@@ -57,7 +57,7 @@ void TutorialManager::Start()
     if (!IsTutorialDone() && Flags().isClickThrowBait)
         UI().gameplayPanel->DisableTextHold();
     const ChainQuestManager* quests = Controller().chainQuestManager;
-    if (quests && quests->currentQuest && quests->currentQuest->QuestId > firstQuest)
+    if (quests->currentQuest && quests->currentQuest->QuestId > firstQuest)
         StartTutorial();
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/fishing/TextWarning.h"
 #include "gameplay/fishing/ThrowBaitButton.h"
 #include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/islands/ScrollingArrow.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/Player.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -90,6 +91,7 @@ void AddFishing(GameSceneParts& scene)
 
     auto& tutorial = scene.AddManager<TutorialManager>();
     BuildTutorialLayout(tutorial, *hud.ThrowBait, hud.strengthBar->Object());
+    tutorial.scrollingArrow = scene.controller.Object().FindInChildren<ScrollingArrow>();
     scene.controller.tutorialManager = tutorial;
 }
 

@@ -36,6 +36,7 @@ struct GameSceneParts {
 void AddPlayer(GameSceneParts& scene);
 void AddCameras(GameSceneParts& scene);
 void AddHud(GameSceneParts& scene);
+void AddFishing(GameSceneParts& scene);
 void AddLeaderboard(GameSceneParts& scene);
 void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);

@@ -5,6 +5,7 @@
 #include "gameplay/Pool.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerAnimator.h"
@@ -44,7 +45,10 @@ void PlayerPreviewManager::SetActiveModelByGender(bool isMale)
     girlModel->SetActive(!isMale);
 }
 
-void PlayerPreviewManager::SetInfo() {}
+void PlayerPreviewManager::SetInfo()
+{
+    ThePlayer().playerFishing->SetInfo();
+}
 
 void PlayerPreviewManager::Close()
 {

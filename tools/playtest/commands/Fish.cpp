@@ -1,7 +1,3 @@
-#include "Commands.h"
-#include "Driver.h"
-#include "commands/Dismiss.h"
-
 #include "data/PlayerProfile.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -9,6 +5,9 @@
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "playtest/commands/Dismiss.h"
 #include "shop/bag/UIInventoryPanel.h"
 
 namespace Reelmoor::playtest {
