@@ -2,6 +2,8 @@
 #include "engine/device/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "rewards/crates/CrateItemGacha.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
@@ -73,6 +75,7 @@ TEST_F(CratesTest, EightCratesYieldEveryPrizeAndPutItToUse)
          "tap LuxuryCrateTab\n expect visible buyLuxuryButton\n expect hidden LuxuryCrateTab/TickOwnedAll\n"
          "expect pref gem 0\n dismiss\n expect text Cosmic Rod");
     EXPECT_EQ(Profile().rodType, FishingRodType::Rod_Cosmic);
+    EXPECT_EQ(ThePlayer().playerFishing->FishingRod()->RodType, FishingRodType::Rod_Cosmic);
     EXPECT_EQ(Profile().boatType, BoatType::Merrowind);
     EXPECT_NE(Profile().characterType, CharacterType::Default);
     EXPECT_EQ(Profile().GetActivePetTypes().size(), 3u);
