@@ -1,3 +1,4 @@
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "playtest/Names.h"
 #include "shop/hotbar/ItemSelectInGame.h"
@@ -61,6 +62,19 @@ TEST_F(Hotbar, ATapTakesTheSlotsItemInHandAndASecondPutsItAway)
     Profile().SellAllFishWithMultiplier(1);
     Play("tap FishSlot1");
     EXPECT_TRUE(Slot("RodSlot").IsSelected()) << "a fish that has left the bag cannot be taken";
+}
+
+TEST_F(Hotbar, TheRodSlotAlwaysEndsWithTheRodInHand)
+{
+    Play("start");
+    const PlayerFishing& fishing = *ThePlayer().playerFishing;
+    Catch(Crab);
+    EXPECT_FALSE(Slot("RodSlot").IsSelected());
+    for (const bool inHand : {true, false, true}) {
+        Play("tap RodSlot");
+        EXPECT_EQ(fishing.IsBring(), inHand);
+        EXPECT_EQ(UI().gameplayPanel->ThrowBait->IsActive(), inHand);
+    }
 }
 
 } // namespace

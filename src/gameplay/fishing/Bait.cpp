@@ -76,7 +76,7 @@ void Bait::MissWater()
     PlayerFishing& fishing = *ThePlayer().playerFishing;
     fishing.CancelFishBiteTween();
     fishing.HandleBaitCollisionFail();
-    UI().gameplayPanel->baitText->SetActive(true);
+    GameplayPanel::ShowHint(*UI().gameplayPanel->baitText);
 }
 
 Fish* Bait::FishBite(int id)

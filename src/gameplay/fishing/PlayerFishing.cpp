@@ -187,7 +187,7 @@ void PlayerFishing::LoseFish()
         TrackingManager::TrackEvent("Fishing_Fail", "fish_type", Tables().fishConfig.GetFishRarity(_idFish).type);
     _fishingRod->Bait().Pull();
     UI().gameplayPanel->SetUIForFishingState();
-    UI().gameplayPanel->escapeText->SetActive(true);
+    GameplayPanel::ShowHint(*UI().gameplayPanel->escapeText);
 }
 
 void PlayerFishing::Pull()

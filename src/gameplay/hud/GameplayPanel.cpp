@@ -67,21 +67,20 @@ void GameplayPanel::Update()
 void GameplayPanel::OnChangeToFishingRod()
 {
     // After a catch the rod is still in hand with its slot unmarked, and a toggle would put it away.
-    if (PlayerFishing* fishing = ThePlayer().playerFishing)
-        if (!fishing->IsBring() || fishing->IsFishing() || fishing->IsReeling())
-            fishing->BringFishingRod();
+    PlayerFishing& fishing = *ThePlayer().playerFishing;
+    if (!fishing.IsBring() || fishing.IsFishing() || fishing.IsReeling())
+        fishing.BringFishingRod();
     SetUIForFishingState();
 }
 
 void GameplayPanel::ExitFishingRodState()
 {
-    if (PlayerFishing* fishing = ThePlayer().playerFishing) {
-        // The turn is ended first, because the rod cannot be put away during one.
-        StopAutoFishing();
-        fishing->HandleBaitCollisionFail();
-        if (fishing->IsBring())
-            fishing->BringFishingRod();
-    }
+    // The turn is ended first, because the rod cannot be put away during one.
+    PlayerFishing& fishing = *ThePlayer().playerFishing;
+    StopAutoFishing();
+    fishing.HandleBaitCollisionFail();
+    if (fishing.IsBring())
+        fishing.BringFishingRod();
     ThrowBait->SetActive(false);
 }
 

@@ -70,7 +70,7 @@ public:
     Ref<SceneObject> ThrowBait, ThrowBoat; // the cast and summon-boat buttons
     Ref<SceneObject> _goOnAutoFishing, _goOffAutoFishing;
     Ref<SceneObject> goTextHold;
-    Ref<SceneObject> baitText, boatText, escapeText; // activate them; they go away by themselves
+    Ref<SceneObject> baitText, boatText, escapeText; // for ShowHint; they go away by themselves
     Ref<Image> txtNotMoney;                          // see FlashNotEnoughMoney
     Ref<Label> _txtNameFishingRod, txtValue, rank;
     Ref<SceneObject> boyAva, girlAva;

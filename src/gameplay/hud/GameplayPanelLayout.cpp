@@ -156,7 +156,7 @@ void BuildNotices(Hud& hud)
     const Node hints = stage.Group("Hints").At(anchors::Bottom, {0, 130}, {720, 70});
     hints.Rectangle().SetPivot(anchors::Center);
     hud.baitText = Hint(hints, "baitText", "Cast into the water!");
-    hud.escapeText = Hint(stage, "escapeText", "It got away!");
+    hud.escapeText = Hint(hints, "escapeText", "It got away!");
     hud.boatText = Hint(hints, "boatText", "Throw your boat onto the water!");
 
     // Beside the HUD and not in it, because the shops hide the HUD.

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Label.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/ChestArrow.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/NotEnoughMoney.h"
@@ -84,6 +85,25 @@ TEST_F(Hud, TheChestArrowFollowsTheChestUntilItIsOpened)
     EXPECT_LT(left, arrowXWithChestAt(3));
     Raise(ChestOpenedEvent{});
     Play("expect hidden chestArrow");
+}
+
+TEST_F(Hud, AutomaticFishingNeedsTheRodAndEndsWithAStepOrAnotherSlot)
+{
+    Play("pref TUTORIAL_COMPLETE_2 1\nstart\nteleport HomePortPier\nexpect visible goTextHold");
+    const auto expectAuto = [](bool isOn) {
+        EXPECT_EQ(UI().gameplayPanel->IsAutoFishing(), isOn);
+        EXPECT_EQ(ThePlayer().playerFishing->IsAutoFishing(), isOn);
+    };
+    Play("tap BoatSlot\ntap OnAutoFishingClick");
+    expectAuto(false);
+    Play("tap RodSlot\ntap OnAutoFishingClick\nexpect hidden goTextHold\nexpect text Stop");
+    expectAuto(true);
+    Play("wait 2.5\ntap BoatSlot\nwait 3");
+    expectAuto(false);
+    EXPECT_FALSE(ThePlayer().playerFishing->IsBring());
+    Play("expect hidden ThrowBait\ntap RodSlot\ntap OnAutoFishingClick");
+    EXPECT_TRUE(PlayerIsFree());
+    expectAuto(false);
 }
 
 TEST(ChestArrow, StaysInsideItsBoundaryAndPointsOutwards)
