@@ -1,5 +1,6 @@
 #include "art/characters/Person.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -68,6 +69,7 @@ TEST_F(WardrobeTest, WhatGoldGemsAndAdsBuyIsWornAtOnceOverAnyOutfitAndAfterARest
     EXPECT_EQ(InWorld(), dressed);
     EXPECT_EQ(std::tuple(Profile().Gold, Profile().Gem, Profile().CupPoint), std::tuple(50, 10, 1 + 5 + 20));
     EXPECT_TRUE(PlayerIsFree());
+    EXPECT_EQ(Camera::Current(), Camera::Main());
 
     Controller().EquipSkin(CharacterType::CutePink);
     dressed.costume = "CutePink";

@@ -4,9 +4,11 @@
 #include "core/utils/DeviceUtils.h"
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "gameplay/UIManager.h"
@@ -28,6 +30,7 @@ constexpr float FrontView = -14, BackView = -150;
 void ShopPanel::Awake()
 {
     LoadData();
+    hudCupTarget = UI().particleImageCupAttactionn->attractor;
     _redNotification->SetActive(Profile().PlayerName == "Player"); // never renamed
 }
 
@@ -61,6 +64,18 @@ void ShopPanel::Close()
     PlayClick();
     Hide();
     UI().gameplayPanel->Show();
+}
+
+void ShopPanel::OnInAnimationFinish()
+{
+    blankCamera->SetEnabled(true);
+    UI().particleImageCupAttactionn->attractor = cupTarget;
+}
+
+void ShopPanel::OnOutAnimationStart()
+{
+    blankCamera->SetEnabled(false);
+    UI().particleImageCupAttactionn->attractor = hudCupTarget;
 }
 
 void ShopPanel::SetTablet()

@@ -10,6 +10,7 @@
 namespace Reelmoor {
 
 class Button;
+class Camera;
 class ExperienceBar;
 class Label;
 class PersonPreview;
@@ -53,7 +54,9 @@ public:
     Ref<Button> btnBuyGold, btnBuyGem, btnBuyReward, btnEquip;
     Ref<Label> txGold, txGem, adCountText, totalCup;
     Ref<Label> hintText;      // stands in for the buttons
-    Ref<SceneObject> cupFake; // stands in for the HUD's cup, which the cups fly to
+    Ref<SceneObject> cupFake; // shines while cups fly to the total
+    Ref<RectTransform> cupTarget;
+    Ref<Camera> blankCamera; // spares drawing the world while the panel covers it
 
     Ref<SceneObject> panel; // all but the character
     Ref<RectTransform> playerRawImage;
@@ -66,6 +69,8 @@ public:
 
 private:
     void Awake() override;
+    void OnInAnimationFinish() override;
+    void OnOutAnimationStart() override;
     void LoadData();
     void BuildTiles(AccessoryType type);
     void RefreshShopItems(AccessoryType type);
@@ -87,6 +92,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowProfile();
+
+    Ref<RectTransform> hudCupTarget; // where cups fly while the wardrobe is closed
 };
 
 void BuildWardrobeLayout(ShopPanel& panel);

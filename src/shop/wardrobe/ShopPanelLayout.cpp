@@ -1,6 +1,7 @@
 #include "art/characters/Person.h"
 #include "art/theme/Seascape.h"
 #include "art/theme/Theme.h"
+#include "engine/render/Camera.h"
 #include "gameplay/hud/ExperienceBar.h"
 #include "shop/outfits/PersonPreview.h"
 #include "shop/outfits/SkinPreviewZone.h"
@@ -35,7 +36,7 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
     tile.rarityImage = whole.Image(frames::Slot).Named("rarityImage");
     if (isSet)
         whole.Rays(300, colors::White.WithAlpha(0.6f));
-    tile.icon = whole.Icon().Named("icon").Fill(isSet ? Insets{-20, 96, -20, 92} : Insets{24, 52, 24, 56});
+    tile.icon = whole.Icon().Named("icon").Fill(isSet ? Insets{-20, 96, -20, 92} : Insets{24, 48, 24, 50});
     tile.title = whole.Label({}, isSet ? text::Value : text::Caption).Named("title").Top(44, isSet ? 22 : 12, 16);
 
     const Node locked = whole.Group("locked");
@@ -59,7 +60,7 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
 
 void BuildTabs(ShopPanel& panel, const LayoutNode& row, const Node& well)
 {
-    const Vec2 setTile{306, 514}, itemTile{226, 251};
+    const Vec2 setTile{306, 514}, itemTile{226, 238};
     auto& exclusive = row.Add<ToggleGroup>();
     auto& group = row.Add<ShopToggleGroup>();
     group._shopPanel = panel;
@@ -86,7 +87,14 @@ void BuildTabs(ShopPanel& panel, const LayoutNode& row, const Node& well)
 
 void BuildOffer(ShopPanel& panel, const Node& foot)
 {
-    panel.totalCup = foot.Counter("icons/cup").At(anchors::Left, {16, 0}).Text().Named("totalCup");
+    const AmountNode cups = foot.Counter("icons/cup").At(anchors::Left, {16, 0});
+    panel.totalCup = cups.Text().Named("totalCup");
+    panel.cupTarget = cups.Picture();
+    const Node shine = cups.Picture().Group("cupFake").Hidden();
+    shine.Rays(240);
+    shine.Icon("icons/cup", 112).Pulse(0.1f);
+    panel.cupFake = shine;
+
     const Node place = foot.Group("Offer").Fill({340, 0, 0, 0});
     panel.hintText = place.Label({}, text::Body).Named("hintText").Fill({0, 0, 16, 0}).Align(anchors::Right);
 
@@ -150,6 +158,10 @@ void BuildWardrobeLayout(ShopPanel& panel)
     // Over the wallet, whose figures are on the profile card.
     const Node screen = Screen(panel, panel_layers::Wallet + 1);
     Seascape(screen, 0.56f).whole.BlockTouches();
+    panel.blankCamera = SceneObject::Create("BlankCamera").Add<Camera>();
+    panel.blankCamera->cullingMask = 0;
+    panel.blankCamera->background = Ink;
+    panel.blankCamera->SetEnabled(false);
     BuildPreview(panel);
 
     const Node content = screen.Group("panel").Size({1920, 1080});
@@ -163,10 +175,6 @@ void BuildWardrobeLayout(ShopPanel& panel)
     const LayoutNode tabs = stack.Row(3).Named("Tabs").Height(TouchSize);
     BuildTabs(panel, tabs, stack.Panel(frames::Inset));
     BuildOffer(panel, stack.Group("Foot").Height(130));
-
-    const ImageNode cup = screen.Icon(DiscSprite(Blue), 130).Named("cupFake").Pulse().Hidden();
-    cup.Icon("icons/cup", 92);
-    panel.cupFake = cup;
 }
 
 } // namespace Reelmoor

@@ -6,7 +6,6 @@
 #include "data/events/ShopEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ParticleImage.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/ads/AdManager.h"
@@ -195,7 +194,6 @@ Routine ShopPanel::DelayShowCup()
     constexpr float shownSeconds = 3;
     FlyIns().PlayCupAttraction();
     cupFake->SetActive(true);
-    cupFake->SetPosition(FlyIns().particleImageCupAttactionn->attractor->Object().Position());
     co_await Seconds(shownSeconds);
     cupFake->SetActive(false);
 }
