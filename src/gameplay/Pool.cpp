@@ -8,6 +8,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "gameplay/GameController.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/bots/BotController.h"
 #include "gameplay/fishing/CircleEffect.h"
 #include "gameplay/fishing/Fish.h"
 #include "gameplay/fishing/FishingRod.h"
@@ -177,6 +178,21 @@ void Pool::DestroyBoat(BoatType, SceneObject* object)
 {
     if (object)
         object->Destroy();
+}
+
+BotController* Pool::InstantiateBot(BotType, Vec3 position)
+{
+    return botTemplate ? Take<BotController>(botTemplate, position) : nullptr;
+}
+
+void Pool::DestroyBot(BotType, SceneObject* object)
+{
+    if (botTemplate) {
+        Return(object);
+    } else if (object) {
+        Log::Error("Bot Prefab chưa được gán trong Pool, không thể ReturnClone!");
+        object->Destroy();
+    }
 }
 
 PetController* Pool::InstantiatePet(PetType petType, Vec3 position)

@@ -37,6 +37,7 @@ void BuildGameScene()
     AddCollection(scene);
     AddIslands(scene);
     AddQuests(scene);
+    AddBots(scene);
     AddPets(scene);
     AddHouse(scene);
     AddBoats(scene);

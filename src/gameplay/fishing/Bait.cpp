@@ -2,7 +2,6 @@
 
 #include "art/terrain/SeaLevel.h"
 #include "data/SceneContract.h"
-#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
@@ -32,9 +31,27 @@ void Bait::Push()
 // The rod is tilted in the hand, so the way ahead is that of whoever holds it.
 void Bait::BotPush()
 {
-    const Animator* holder = Object().FindInParents<Animator>();
-    const SceneObject& thrower = holder ? holder->Object() : _fishingRod->Object();
-    Throw(thrower.Forward() * (2 * Random::Range(5, 30)));
+    constexpr float weakest = 10, strongest = 60, step = 8;
+    const Vec3 ahead = _rootTrans->Forward();
+    // A bot that a crowd has kept back from the edge throws harder, to clear the deck or the beach.
+    float impulse = Random::Range(weakest, strongest);
+    while (impulse < strongest && !ReachesWater(ahead * impulse))
+        impulse = std::min(impulse + step, strongest);
+    Throw(ahead * impulse);
+}
+
+float Bait::FlightSeconds() const
+{
+    const float drop = std::max(_ropTip->Position().y - SeaLevel, 0.1f);
+    return std::sqrt(2 * drop / std::abs(physics::Gravity().y));
+}
+
+bool Bait::ReachesWater(Vec3 impulse) const
+{
+    // Judged well short of the splash, where the bait is still at about the height of a deck.
+    constexpr float share = 0.6f;
+    const Vec3 point = _ropTip->Position() + impulse / _rb->mass * FlightSeconds() * share;
+    return !physics::Raycast(point, -axis::Up, point.y - SeaLevel, MaskOf(layers::Default, layers::Obstacle));
 }
 
 void Bait::Throw(Vec3 impulse)
@@ -48,8 +65,7 @@ void Bait::Throw(Vec3 impulse)
     _rb->SetKinematic(false);
     _rb->AddImpulse(impulse);
 
-    const float drop = std::max(Object().Position().y - SeaLevel, 0.1f);
-    const float seconds = std::sqrt(2 * drop / std::abs(physics::Gravity().y));
+    const float seconds = FlightSeconds();
     bobber->StartFlight(seconds, arcPerMetre * seconds * glm::length(impulse) / _rb->mass);
 }
 

@@ -34,7 +34,7 @@ public:
 
     Ref<FishingRod> _fishingRod;
     Ref<SceneObject> _ropTip;
-    Ref<SceneObject> _rootTrans; // where a bot's catch flies
+    Ref<SceneObject> _rootTrans; // the bot that holds it: it is thrown the way that faces, and a catch flies there
     Ref<SceneObject> _FxBait;    // shown while it lies on water
     Ref<LineRenderer> _line;
     Ref<Rigidbody> _rb;
@@ -46,6 +46,8 @@ private:
     void OnCollisionEnter(const Contact& contact) override;
 
     void Throw(Vec3 impulse);
+    float FlightSeconds() const;
+    bool ReachesWater(Vec3 impulse) const;
     void Hook(Fish* fish);
     void MissWater();
     void DrawLine();

@@ -3,6 +3,7 @@
 #include "core/utils/TransformExtensions.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/bots/BotPlaces.h"
 #include "gameplay/islands/Map.h"
 #include "gameplay/islands/MapManager.h"
 #include "gameplay/player/Player.h"
@@ -33,6 +34,15 @@ std::vector<Ref<SceneObject>> Descendants(SceneObject* object)
     return {subtree.begin() + 1, subtree.end()};
 }
 
+template <class T>
+T* FindLookup(SceneObject& root, std::string_view name)
+{
+    for (T* lookup : root.FindAllInChildren<T>())
+        if (lookup->Object().Name() == name)
+            return lookup;
+    return nullptr;
+}
+
 NavGraph* FindGraph(int id, std::string_view name)
 {
     const SceneObject* object = Scene::Current().FindObject(name);
@@ -57,6 +67,8 @@ void GameController::GetInfos()
     _mapsDicts.clear();
     for (const IslandNames& names : islandNames) {
         const int id = int(names.island);
+        _boxShopBotDicts[id] = FindLookup<BoxShopBot>(Object(), names.lookup);
+        _pointMapManagerDicts[id] = FindLookup<PointMapManager>(Object(), names.lookup);
         if (SceneObject* root = FindDeep(Object(), names.root))
             _mapObjectsDicts[id] = root;
         _dropAndJumpLinkDicts[id] = Descendants(FindDeep(Object(), names.links));
@@ -71,6 +83,7 @@ void GameController::GetInfos()
 void GameController::HandleMapTrigger(const Reelmoor::Map& map)
 {
     const int id = int(map._mapType);
+    ClearAllBots();
     SetActiveAStar(id);
     SetActiveMapObject(id);
     player->ReloadPetsWithSpawnPoints(id);

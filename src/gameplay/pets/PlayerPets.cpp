@@ -25,6 +25,14 @@ void SaveAndAnnouncePets()
     Raise(ActivePetsChangedEvent{});
 }
 
+// Spreads the formation out to the flanks: a pet right behind the player would hide them from the camera.
+Vec3 Flanking(Vec3 offset, int totalPets)
+{
+    constexpr float spread = 1.6f, lonePet = 1.3f, outerPet = 2.5f;
+    offset.x = offset.x != 0 ? offset.x * spread : totalPets == 1 ? lonePet : outerPet;
+    return offset;
+}
+
 // `placeOf` is given the number of pets that are out already.
 void SpawnSavedPets(std::vector<Ref<PetController>>& pets, const std::function<Vec3(std::size_t)>& placeOf)
 {
@@ -64,7 +72,8 @@ void Player::UpdatePets()
     const int count = int(activePets.size());
     for (int i = 0; i < count; ++i)
         if (PetController* pet = activePets[std::size_t(i)])
-            pet->SetFollowTarget(figure->TransformPoint(CalculateFormationOffset(i, count)), isWalking);
+            pet->SetFollowTarget(figure->TransformPoint(Flanking(CalculateFormationOffset(i, count), count)),
+                                 isWalking);
 }
 
 Vec3 Player::CalculateFormationOffset(int index, int totalPets)

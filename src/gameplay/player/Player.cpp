@@ -171,7 +171,9 @@ void Player::OnTriggerExit(const Contact& contact)
 void Player::EnterIsland(const SceneObject& volume)
 {
     if (const Map* map = volume.Find<Map>()) {
+        constexpr float untilBots = 0.1f;
         Controller().HandleMapTrigger(*map);
+        tween::Delay(this, untilBots, [] { Controller().SpawnBot(); });
     }
     UI().fishOnMap->Show();
 }

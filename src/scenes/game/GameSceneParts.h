@@ -40,6 +40,7 @@ void AddFishing(GameSceneParts& scene);
 void AddLeaderboard(GameSceneParts& scene);
 void AddCollection(GameSceneParts& scene);
 void AddIslands(GameSceneParts& scene);
+void AddBots(GameSceneParts& scene);
 void AddPets(GameSceneParts& scene);
 void AddHouse(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);

@@ -21,14 +21,14 @@ SceneObject& AddFace(SceneObject& parent, std::string name, std::string_view mod
 void AddSign(ConstructionButton& button)
 {
     using namespace theme;
-    SceneObject& sign = world::AddAt(*button.buttonTransform, "Holder", {axis::Up * 1.25f});
+    SceneObject& sign = world::AddAt(*button.buttonTransform, "Holder", {axis::Up * 1.35f});
     auto& canvas = sign.Add<WorldCanvas>();
-    canvas.metresPerUnit = 0.0055f;
+    canvas.metresPerUnit = 0.0078f;
     canvas.drawDistance = world::closeSight;
-    canvas.Rectangle().SetSize({400, 124});
-    auto row = Node(sign).Panel(frames::Plate).Row(12);
+    canvas.Rectangle().SetSize({380, 124});
+    auto row = Node(sign).Panel(frames::Plate).Row(4);
     row.Icon("icons/coin", 80);
-    button.costDisplay = row.Label("", text::Value).Tint(Gold).Width(270).Height(108).Named("costDisplay");
+    button.costDisplay = row.Label("", text::Value).Tint(Gold).Width(260).Height(108).Named("costDisplay");
     button.Holder = sign;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 SceneObject& AddBubbleShell(SceneObject& model, const Bounds& body)
 {
-    constexpr float snugness = 0.45f;
+    constexpr float snugness = 0.42f;
     SceneObject& shell = model.AddChild("Bubble");
     shell.SetLocalPosition(body.Center());
     SceneObject& skin = shell.AddChild("Skin");
@@ -33,7 +33,7 @@ SceneObject& AddBubbleShell(SceneObject& model, const Bounds& body)
 
 void BuildPet(SceneObject& object, PetType type)
 {
-    constexpr float shadowRadius = 0.45f;
+    constexpr float shadowRadius = 0.4f, modelScale = 0.78f;
     object.SetLayer(layers::Pet);
     auto& pet = object.Add<PetController>();
     pet.petType = type;
@@ -46,6 +46,7 @@ void BuildPet(SceneObject& object, PetType type)
 
     SceneObject& model = object.AddChild("Model");
     const Bounds body = AttachModel(model, ModelOf(type)).mesh->LocalBounds();
+    model.SetLocalScale(modelScale);
     model.Add<PetGait>();
     object.Add<PetBubble>().shell = AddBubbleShell(model, body);
 }
