@@ -3,6 +3,9 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/fishing/StrengthBar.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/islands/ScrollingArrow.h"
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/quests/ChainQuestManager.h"
@@ -150,6 +153,24 @@ TEST_F(ChainQuestTest, TheGuideLineFollowsThePlayerTowardsAnIslandThatIsSwitched
     EXPECT_FALSE(guide.target->IsActiveInHierarchy());
     EXPECT_LT(glm::distance(guide.line->points.front(), ThePlayer().Object().Position() + axis::Up), 0.1f);
     EXPECT_EQ(guide.line->points.back(), guide.target->Position());
+}
+
+TEST_F(ChainQuestTest, TheRodThatTheStoryAsksForIsFeltInTheNextFight)
+{
+    const auto gainOfOneTap = [this] {
+        Play("teleport HomePortPier\nwait 1\ndismiss\npress GameplayPanel/ThrowBait\nwait 0.5\nrelease");
+        EXPECT_TRUE(driver->RunUntil([] { return ThePlayer().playerFishing->IsCanReel(); }, 10));
+        StrengthBar& bar = *UI().gameplayPanel->strengthBar;
+        const float before = bar.Progress();
+        bar.ReelingFish();
+        const float gain = bar.Progress() - before;
+        Play("fish 1\nwait 6\ndismiss");
+        return gain;
+    };
+    Play("pref LevelChainQuest 3\npref Gold 120\npref TUTORIAL_COMPLETE_2 1\nstart");
+    const float withTheFirstRod = gainOfOneTap();
+    Play("tap OnShopClick\ntap BasicCard/BuyOrEquip\ndismiss\nexpect pref LevelChainQuest 4");
+    EXPECT_GT(gainOfOneTap(), withTheFirstRod * 1.15f);
 }
 
 // It goes wherever the guide line points, so an errand that names nothing in the world fails here.

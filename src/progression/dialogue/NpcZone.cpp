@@ -44,8 +44,8 @@ void NpcZone::Start()
 void NpcZone::Update()
 {
     if (playerInside) {
-        const PlayerFishing* fishing = ThePlayer().playerFishing;
-        const bool isBusy = fishing && (fishing->IsFishing() || fishing->IsAutoFishing());
+        const PlayerFishing& fishing = *ThePlayer().playerFishing;
+        const bool isBusy = fishing.IsFishing() || fishing.IsAutoFishing();
         Offer(isBusy || talking ? nullptr : Topic());
     }
     Turn();
@@ -56,6 +56,8 @@ void NpcZone::OnTriggerEnter(const Contact& contact)
     if (contact.tag != tags::Player)
         return;
     playerInside = true;
+    playerName = ThePlayer().name;
+    playerName->SetEnabled(false);
     animator->SetTrigger(npc_animation::Wave);
 }
 
@@ -81,6 +83,8 @@ void NpcZone::Offer(const QuestRow* topic)
 void NpcZone::Leave()
 {
     playerInside = false;
+    if (Label* name = std::exchange(playerName, nullptr))
+        name->SetEnabled(true);
     Offer(nullptr);
 }
 

@@ -49,6 +49,7 @@ private:
 
     const QuestRow* offered = nullptr;
     Ref<TalkPrompt> prompt; // while something is offered
+    Ref<Label> playerName;  // hidden while the player is here, as the two names would overlap
     bool playerInside = false, talking = false;
 };
 

@@ -11,21 +11,21 @@
 
 namespace Reelmoor {
 
-void QuestPin::AddTo(SceneObject& place, float height, Sprite icon, std::string words, Condition isWanted)
+void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Condition isWanted)
 {
     using namespace theme;
     constexpr float sight = 300;
     auto& pin = place.AddChild("QuestPin").Add<QuestPin>();
     pin.isWanted = std::move(isWanted);
-    pin.Object().SetLocalPosition(axis::Up * height);
     pin.picture = pin.Object().AddChild("Picture");
     auto& canvas = pin.picture->Add<WorldCanvas>();
     canvas.depthTest = false;
     canvas.drawDistance = sight;
 
+    // It hangs below its place, clear of the signs and labels on the horizon.
     const Node body = Node(canvas).Group().Bob({0, 8});
-    body.Icon("icons/arrow_down", 52).At(anchors::Center, {0, 22});
-    const Node board = body.Panel(ButtonSprite(Orange)).At(anchors::Center, {0, 86}, {280, 84});
+    body.Icon("icons/arrow_up", 52).At(anchors::Center, {0, -22});
+    const Node board = body.Panel(ButtonSprite(Orange)).At(anchors::Center, {0, -88}, {280, 84});
     IconAndText::Build(board, {14, 8, 18, 16}, std::move(icon), std::move(words), text::Value);
     pin.picture->SetActive(false);
 }

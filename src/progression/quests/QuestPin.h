@@ -9,13 +9,13 @@ namespace Reelmoor {
 
 class ChainQuestManager;
 
-// A pin over a place where the story's current quest can be done, for the kinds that have no guide line. It shows
+// A pin at a place where the story's current quest can be done, for the kinds that have no guide line. It shows
 // through whatever is in front, keeps its size on screen, and goes once the player is there.
 class QuestPin : public Component {
 public:
     using Condition = std::function<bool(const ChainQuestManager&)>;
 
-    static void AddTo(SceneObject& place, float height, Sprite icon, std::string words, Condition isWanted);
+    static void AddTo(SceneObject& place, Sprite icon, std::string words, Condition isWanted);
 
 private:
     void LateUpdate() override;

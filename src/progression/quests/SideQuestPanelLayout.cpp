@@ -56,7 +56,7 @@ void BuildSideQuestLayout(SideQuestPanel& panel)
     const LayoutNode hint = well.Column(20);
     hint.Icon("icons/exclamation", 170).Bob();
     hint.Label("No side quests right now", text::Strong);
-    hint.Label("Islanders with this mark need a hand. More appear as the story goes on.");
+    hint.Label("Look for islanders with this mark as the story goes on.");
     panel.emptyHint = hint;
 }
 

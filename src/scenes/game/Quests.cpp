@@ -53,12 +53,11 @@ Trigger* AddDestination(const QuestRow& quest, const IslandPlaces& island, Quest
 
 void AddPins(const IslandPlaces& island)
 {
-    constexpr float overTheSign = 3, overTheDeck = 1;
-    QuestPin::AddTo(*island.fishBuyer.overhead, overTheSign, "icons/coins", "Sell here",
+    QuestPin::AddTo(*island.fishBuyer.object, "icons/coins", "Sell here",
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::SellAnyFish); });
-    QuestPin::AddTo(*island.rodTrader.overhead, overTheSign, "icons/rod", "Rods here",
+    QuestPin::AddTo(*island.rodTrader.object, "icons/rod", "Rods here",
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::BuyRod); });
-    QuestPin::AddTo(*island.pier, overTheDeck, "icons/fish", "Fish here", [](const ChainQuestManager& chain) {
+    QuestPin::AddTo(*island.pier, "icons/fish", "Fish here", [](const ChainQuestManager& chain) {
         return chain.IsWaitingFor(ChainQuestType::CatchAnyFish) && chain.currentProgress == 0;
     });
 }
