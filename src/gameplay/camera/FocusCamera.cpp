@@ -40,7 +40,7 @@ void FocusCamera::SetFocus(bool skipRotation)
     const bool showsPlayer = lockAt->IsWithin(ThePlayer().Object());
     if (showsPlayer && !ThePlayer().isCannotMove)
         TurnToOpenSpace(ThePlayer().Object(), *target);
-    focusCamera->cullingMask = _originalCullingMask & (showsPlayer ? AllLayers : ~MaskOf(layers::Player));
+    focusCamera->cullingMask = _originalCullingMask & ~MaskOf(layers::Guide) & (showsPlayer ? AllLayers : ~MaskOf(layers::Player));
     main->SetEnabled(false);
     focusCamera->SetEnabled(true);
 

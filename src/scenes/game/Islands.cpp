@@ -24,6 +24,7 @@ void AddDoors(const std::vector<DoorPlace>& places)
 void AddGuideLine(GameSceneParts& scene)
 {
     auto& arrow = scene.AddManager<ScrollingArrow>();
+    arrow.Object().SetLayer(layers::Guide);
     arrow.player = scene.controller.player->Object();
     arrow.arrowMaterial = {.glow = 1, .transparent = true, .texture = "textures/guide_arrow.svg", .scrollSpeed = 3};
     arrow.line = arrow.Object().Add<LineRenderer>();
