@@ -13,6 +13,7 @@ namespace Reelmoor {
 namespace {
 
 constexpr float flightSeconds = 0.5f;
+constexpr LayerMask inTheWay = MaskOf(layers::Player, layers::Guide, layers::Fish, layers::Pet, layers::Bot);
 
 // A player who faces a wall or a counter turns until there is room for a camera at `viewpoint`, which turns with them.
 void TurnToOpenSpace(SceneObject& player, const SceneObject& viewpoint)
@@ -36,11 +37,11 @@ void FocusCamera::SetFocus(bool skipRotation)
         return;
     }
     StopFlying();
-    // The player would stand in the way of a trader, but is the very thing the bag and the outfit shop show.
+    // Customers would stand in the way of a trader, but the player is the very thing the bag and the outfit shop show.
     const bool showsPlayer = lockAt->IsWithin(ThePlayer().Object());
     if (showsPlayer && !ThePlayer().isCannotMove)
         TurnToOpenSpace(ThePlayer().Object(), *target);
-    focusCamera->cullingMask = _originalCullingMask & ~MaskOf(layers::Guide) & (showsPlayer ? AllLayers : ~MaskOf(layers::Player));
+    focusCamera->cullingMask = _originalCullingMask & ~(showsPlayer ? MaskOf(layers::Guide) : inTheWay);
     main->SetEnabled(false);
     focusCamera->SetEnabled(true);
 

@@ -63,6 +63,7 @@ Bait& AddBait(FishingRod& rod, Angler angler)
 Template RodTemplate(FishingRodType type, Angler angler)
 {
     return {std::string(EnumName(type)), [type, angler](SceneObject& object) {
+                object.SetLayer(angler == Angler::Bot ? layers::Bot : layers::Player);
                 AttachModel(object, ModelOf(type));
                 auto& rod = object.Add<FishingRod>();
                 rod.Initialize(type, Tables().fishingRodConfig.GetFishingRodInformation(int(type)));

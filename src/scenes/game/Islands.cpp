@@ -31,7 +31,6 @@ void AddGuideLine(GameSceneParts& scene)
     arrow.line->width = 0.9f;
     arrow.deltaDistance = 1;
     arrow.line->flat = true;
-    arrow.Object().SetLayer(layers::Player); // a close-up that leaves out the player leaves out the line
     arrow.Object().SetActive(false);
 }
 
