@@ -58,14 +58,16 @@ void CameraCollider::SetPosition(float distance)
 
 Vec3 CameraCollider::SlideAside()
 {
-    constexpr float shoulder = 2, clearance = 0.3f, rate = 4;
-    float wanted = 0;
-    if (isOverShoulder) {
-        const auto wall = physics::Raycast(_target->Position(), Object().Right(), shoulder + clearance, _layerMask);
-        wanted = wall ? std::max(0.f, wall->distance - clearance) : shoulder;
-    }
-    const float aside = Lerp(wanted, Object().LocalPosition().x, std::exp(-rate * Time::Delta()));
-    Object().SetLocalPosition(axis::Right * aside);
+    constexpr float shoulder = 1.6f, swingDegrees = -26, clearance = 0.3f, rate = 4;
+    lean = Lerp(isOverShoulder ? 1.f : 0.f, lean, std::exp(-rate * Time::Delta()));
+    if (lean < 0.001f)
+        lean = 0;
+    Object().SetRotation(AngleAxis(swingDegrees * lean, axis::Up) * Object().Parent()->Rotation());
+    float aside = shoulder * lean;
+    if (aside > 0)
+        if (const auto wall = physics::Raycast(_target->Position(), Object().Right(), aside + clearance, _layerMask))
+            aside = std::max(0.f, wall->distance - clearance);
+    Object().SetLocalPosition(Object().LocalRotation() * axis::Right * aside);
     return Object().Right() * aside;
 }
 

@@ -26,13 +26,14 @@ public:
     float dis_min = 0.6f, dis_max = OnFootDistance;
     float offer = 1; // added to the length
     bool isCamCut = false;
-    bool isOverShoulder = false; // slides to the right, to see past the target
+    bool isOverShoulder = false; // swings to the right, to see what is in front of the target
 
 private:
     void LateUpdate() override;
     // Returns how far that puts the boom from the target.
     Vec3 SlideAside();
 
+    float lean = 0; // how far over the shoulder it is, 0 to 1
     bool _isZoom = false;
     Tween _tZoom;
 };

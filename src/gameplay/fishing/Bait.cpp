@@ -179,7 +179,7 @@ void Bait::LateUpdate()
 void Bait::DrawLine()
 {
     constexpr int segments = 14;
-    constexpr float sagPerMetre = 0.1f, aboveWater = 0.08f;
+    constexpr float sagPerMetre = 0.075f, aboveWater = 0.08f;
     const Vec3 from = _ropTip->Position(), to = bobber->Object().Position();
     const float sag = sagPerMetre * bobber->Slack() * glm::length(Flattened(to - from));
     _line->points.resize(segments + 1);

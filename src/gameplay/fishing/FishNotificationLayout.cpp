@@ -9,10 +9,13 @@ void BuildFishNotificationLayout(FishNotification& panel)
 {
     using namespace theme;
     const Node toast = Toast(panel, {860, 150}, 180);
+    panel.UiElement().layer = panel_layers::Wallet; // over the fish buyer's window, under the popups
+
+    toast.Panel(frames::Plate); // twice, so that the labels of distant islands do not show through
 
     const Node emblem = toast.Group("Emblem");
     emblem.Rectangle().Pin(anchors::Left, {84, 0}, Vec2(180));
-    panel._aura = emblem.Rays(300).Named("_aura");
+    panel._aura = emblem.Icon({}, 300).Named("_aura").Spin();
     panel._icon = emblem.Icon({}, 130).Named("_icon");
     const ImageNode fish = emblem.Icon({}, 190).Named("_icon2");
     fish.Animation().rockDegrees = 7;

@@ -7,8 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "gameplay/UIManager.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/sound/SoundManager.h"
+#include "rewards/levelup/UILevelUp.h"
 #include "services/ads/AdManager.h"
 
 namespace Reelmoor {
@@ -25,6 +27,12 @@ void NewFishPanel::ShowNext()
 {
     if (_currentFish || waiting.empty())
         return;
+    // The same catch may have raised the level, and neither popup has a frame to hide the other.
+    if (UI().levelUpPanel->IsVisible()) {
+        constexpr float retrySeconds = 0.25f;
+        tween::Delay(this, retrySeconds, [this] { ShowNext(); });
+        return;
+    }
     const FishInformation& fish = _currentFish.emplace(waiting.front());
     waiting.pop_front();
     Show();

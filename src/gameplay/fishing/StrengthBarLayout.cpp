@@ -8,7 +8,7 @@ StrengthBar& BuildStrengthBarLayout(RectTransform& stage)
 {
     using namespace theme;
     const Node root = Node(stage).Group("strengthBar").Hidden();
-    root.Rectangle().Pin(anchors::Bottom, {0, 60}, {840, 88});
+    root.Rectangle().Pin(anchors::Top, {0, -150}, {760, 88});
     auto& bar = root.Add<StrengthBar>();
 
     // The player's green pushes the fish's red towards the bag.

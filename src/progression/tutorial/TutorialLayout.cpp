@@ -26,10 +26,10 @@ void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, Sce
 {
     const Node cast(castButton), bar(strengthBar);
     const Node advice =
-        cast.Panel(frames::Bubble).Named("castAdvice").At(anchors::Left, {-570, 60}, {550, 170}).Hidden();
-    advice.Bob({6, 0})
-        .Label("Face the sea and <color=#E8700F>hold</color>.\nLet go at the top!", text::Strong)
-        .FontSize(44)
+        cast.Panel(frames::Bubble).Named("castAdvice").At(anchors::TopRight, {16, 210}, {340, 190}).Hidden();
+    advice.Bob({0, 6})
+        .Label("Face the sea,\n<color=#E8700F>hold</color>, and let go\nat the top!", text::Strong)
+        .FontSize(38)
         .Fill({26, 16, 26, 24})
         ->SetWrap();
     tutorial.castAdvice = advice;
@@ -39,7 +39,8 @@ void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, Sce
     tutorial.vfxThrowBait = castSparkles;
     tutorial.handPointBtnThrowBait = Hand(cast, "handPointBtnThrowBait", {40, 10}, 30, castSparkles).Bob({10, -14});
 
-    const Vec2 tapPoint{310, 10};
+    // Over the water, since a tap anywhere will do.
+    const Vec2 tapPoint{440, -290};
     ParticleImage& tapSparkles = Sparkles(bar, anchors::Center, tapPoint);
     castSparkles.spread = tapSparkles.spread = 200;
     tapSparkles.lifetime = 0.3f;

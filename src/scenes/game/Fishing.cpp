@@ -43,8 +43,8 @@ TextWarning& AddBiteWarning(const NodeBase& stage)
 {
     const Node holder = stage.Group("textWarning");
     const Node warning = holder.Group("_warning").Hidden();
-    warning.Rectangle().Pin(anchors::Top, {0, -130}, {640, 180});
-    warning.Rays(560, Color::Rgb(0xFFB02E));
+    warning.Rectangle().Pin(anchors::Bottom, {200, 70}, {640, 180});
+    warning.Rays(420);
     const LayoutNode row = warning.Row(8);
     row.Icon("icons/exclamation", 150);
     row.Label("FISH ON!", text::Huge).FontSize(112).Tint(Gold);

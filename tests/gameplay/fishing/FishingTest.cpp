@@ -1,0 +1,181 @@
+#include "data/GameManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/camera/CameraCollider.h"
+#include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/fishing/Fish.h"
+#include "gameplay/fishing/FishNotification.h"
+#include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/NewFishPanel.h"
+#include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/fishing/StrengthBar.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/player/PlayerAnimator.h"
+#include "support/GameTest.h"
+
+namespace Reelmoor {
+namespace {
+
+class FishingTest : public GameTest {
+protected:
+    FishingTest()
+    {
+        Profile().tutorialProfile.isTutorialComplete = true;
+        Play("start\ndismiss\nteleport HomePortPier\nwait 0.5");
+    }
+
+    static PlayerFishing& Fishing() { return *ThePlayer().playerFishing; }
+    static StrengthBar& Bar() { return *UI().gameplayPanel->strengthBar; }
+    static auto& HomeWaters() { return GameManager::Instance()->fishConfig._fishMapData.at(Controller().Map).fishData; }
+    static std::size_t FishInSight() { return Scene::Current().FindAll<Fish>(SceneObject::Search::ActiveOnly).size(); }
+
+    // From here on nothing else bites.
+    static void Stock(FishType type)
+    {
+        for (auto& [id, fish] : HomeWaters())
+            fish.Luck_Require = fish.type == type ? 0 : 1000;
+    }
+
+    void Cast() { Play("press GameplayPanel/ThrowBait\nwait 1\nrelease"); }
+
+    void Hook()
+    {
+        Cast();
+        ASSERT_TRUE(driver->RunUntil([] { return Fishing().IsReeling(); }, 4));
+    }
+};
+
+TEST_F(FishingTest, ACatchPaysOnceAndItsSpeciesOnlyTheFirstTime)
+{
+    Stock(FishType::Crab);
+    const auto crab = RowOf(FishType::Crab);
+    Play("fish 1\nexpect text You just caught\nexpect visible NewFishPanel\ntap NewFishPanel/Claim\nfish 1\nwait 7");
+    EXPECT_FALSE(UI().newFishPanel->IsVisible());
+    EXPECT_EQ(FishInSight(), 0u);
+
+    Relaunch();
+    EXPECT_EQ(Profile().GetFishQuantity(FishType::Crab), 2);
+    EXPECT_EQ(Profile().Gem, crab.Gem);
+    EXPECT_EQ(Profile().Exp, 2 * crab.exp);
+    EXPECT_EQ(Profile().CupPoint, 2 * crab.cup);
+    EXPECT_GE(Profile().GetBestCaughtWeight(FishType::Crab), crab.minWeight);
+}
+
+TEST_F(FishingTest, AShortCastFromEveryPierLandsOnWater)
+{
+    for (const std::string pier : {"HomePortPier", "SnowPeakPier", "VolcanoIslandPier", "CoconutIslePier"}) {
+        Play("teleport " + pier + "\nwait 0.5\npress GameplayPanel/ThrowBait\nwait 0.3\nrelease\nwait 2");
+        EXPECT_TRUE(Fishing().FishingRod()->Bait()._FxBait->IsActiveInHierarchy()) << pier;
+        Play("key B");
+    }
+}
+
+TEST_F(FishingTest, TheSweepTurnsAtTheTopAndATapRepeatsTheLastCast)
+{
+    Play("tap GameplayPanel/ThrowBait");
+    EXPECT_FALSE(Fishing().IsFishing());
+    Play("press GameplayPanel/ThrowBait\nwait 1.64\nrelease");
+    const float luck = Fishing().luckForce;
+    EXPECT_NEAR(luck, 5, 0.5f);
+    Play("key B\ntap GameplayPanel/ThrowBait");
+    EXPECT_TRUE(Fishing().IsFishing());
+    EXPECT_EQ(Fishing().luckForce, luck);
+}
+
+TEST_F(FishingTest, HoweverATurnEndsThePlayerCanMoveAndCastAgain)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cancelled in the swing", [this] { Cast(), Play("key B"); }},
+        {"cancelled in the fight", [this] { Hook(), Play("key B"); }},
+        {"another rod", [this] { Hook(), Controller().EquipRod(FishingRodType::Gold); }},
+        {"another rod from the bag", [this] { Cast(), Fishing().ForceCancelFishingWhenChangeRod(); }},
+        {"no fish", [this] { Stock(FishType::Default), Cast(), Play("wait 3.5"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        end();
+        Play("wait 1");
+        EXPECT_TRUE(Fishing().IsCanCast());
+        EXPECT_FALSE(Bar().Object().IsActive());
+        EXPECT_EQ(ThePlayer().playerAnimator->animator->StateName("Rod"), "Hold");
+        EXPECT_TRUE(PlayerIsFree());
+        Play("teleport HomePortPier\nwait 0.5");
+    }
+    EXPECT_EQ(Logged("returned to its pool twice"), 0);
+}
+
+TEST_F(FishingTest, TheFishPullsTwiceAsOftenAfterTheWarningAndWaitsForAPopup)
+{
+    Stock(FishType::Crab);
+    HomeWaters().at(int(FishType::Crab)).strength = 1;
+    Hook();
+    const auto wrigglesIn = [this](double seconds) {
+        const float before = Bar().Progress();
+        driver->RunSeconds(seconds);
+        return std::lround((before - Bar().Progress()) * 50);
+    };
+    EXPECT_EQ(wrigglesIn(1.45), 4);
+    EXPECT_EQ(wrigglesIn(1.4), 8);
+    UI().newFishPanel->ShowPanel({}, HomeWaters().at(0));
+    EXPECT_EQ(wrigglesIn(2), 0);
+}
+
+TEST_F(FishingTest, AMythicCatchGivesBackTheCameraTheHudAndAllThatItBorrowed)
+{
+    Stock(FishType::Sailfish);
+    Profile().ChangeStrength(100);
+    Hook();
+    Play("tap TouchField\nwait 3\nexpect text MYTHIC\nexpect hidden UILevelUp\nwait 1");
+    const FollowPlayer& rig = *FollowPlayer::Instance();
+    EXPECT_EQ(rig.CameraCollider()._target, ThePlayer().pointLookAt);
+    EXPECT_LT(glm::distance(Camera::Current()->CurrentView().position, ThePlayer().Object().Position()), 12);
+    EXPECT_EQ(FishInSight(), 0u);
+
+    Play("expect text Sailfish!\ntap UILevelUp/GetLucky\nexpect visible NewFishPanel\ndismiss\nwait 6\ndismiss");
+    Play("expect hidden mythic_burst\nexpect hidden mythic_splash");
+    EXPECT_EQ(Logged("returned to its pool twice"), 0);
+    EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(FishingTest, NewSpeciesThatComeTogetherAreEachPaidFor)
+{
+    const FishInformation crab = HomeWaters().at(int(FishType::Crab)),
+                          octopus = HomeWaters().at(int(FishType::Octopus));
+    UI().newFishPanel->ShowPanel({}, crab);
+    UI().newFishPanel->ShowPanel({}, octopus);
+    Play("tap NewFishPanel/Claim\nexpect text Octopus\ntap NewFishPanel/WatchVideo\nad watch\nwait 3");
+    EXPECT_EQ(Profile().Gem, crab.gem + 3 * octopus.gem);
+    EXPECT_FALSE(UI().newFishPanel->IsVisible());
+}
+
+TEST_F(FishingTest, AutomaticFishingGoesOnUntilTheStickIsPushed)
+{
+    Stock(FishType::Crab);
+    Profile().SetUnlockFish(FishType::Crab);
+    Play("tap OnAutoFishingClick");
+    EXPECT_TRUE(driver->RunUntil([] { return Profile().GetFishCount() == 2; }, 18));
+    Play("wait 4");
+    ASSERT_TRUE(Fishing().IsFishing());
+    EXPECT_TRUE(PlayerIsFree());
+    EXPECT_FALSE(Fishing().IsAutoFishing());
+    Play("wait 6\nexpect visible GameplayPanel/ThrowBait");
+    EXPECT_EQ(Profile().GetFishCount(), 2);
+}
+
+TEST_F(FishingTest, OneFishIsCarriedAtATimeAndTheRodComesBack)
+{
+    Profile().AddFishToInventory(FishType::Crab, FishRarity::Common);
+    Profile().AddFishToInventory(FishType::Octopus, FishRarity::Rare);
+    Relaunch();
+    Play("dismiss\ntap FishSlot1\ntap FishSlot2\nwait 0.1");
+    EXPECT_EQ(FishInSight(), 1u);
+    EXPECT_EQ(ThePlayer()._fishCalf->Information().type, FishType::Crab);
+    EXPECT_FALSE(Fishing().IsBring());
+    Play("tap RodSlot");
+    EXPECT_EQ(FishInSight(), 0u);
+    EXPECT_TRUE(Fishing().IsCanCast());
+}
+
+} // namespace
+} // namespace Reelmoor
