@@ -57,7 +57,7 @@ void AddPins(const IslandPlaces& island)
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::SellAnyFish); });
     QuestPin::AddTo(*island.rodTrader.object, "icons/rod", "Rods here",
                     [](const ChainQuestManager& chain) { return chain.IsWaitingFor(ChainQuestType::BuyRod); });
-    QuestPin::AddTo(*island.pier, "icons/fish", "Fish here", [](const ChainQuestManager& chain) {
+    QuestPin::AddTo(*island.pier, "icons/fish", "To the pier", [](const ChainQuestManager& chain) {
         return chain.IsWaitingFor(ChainQuestType::CatchAnyFish) && chain.currentProgress == 0;
     });
 }
