@@ -1,15 +1,26 @@
 #include "scenes/GameScene.h"
 
+#include "art/items/ItemModels.h"
+#include "art/mesh/ModelLibrary.h"
 #include "art/world/World.h"
 #include "core/pools/ClonePoolManager.h"
 #include "data/CollisionRules.h"
 #include "data/GameManager.h"
+#include "engine/base/Enum.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/Pool.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace Reelmoor {
 namespace {
+
+template <class Item>
+void BuildModels()
+{
+    for (const Item item : EnumValues<Item>)
+        if (EnumName(item) != "Default")
+            ModelLibrary::Get(ModelOf(item));
+}
 
 UIManager& AddCanvas()
 {
@@ -49,7 +60,8 @@ void BuildGameScene()
 
 std::vector<WarmUpStep> GameSceneWarmUp()
 {
-    return {};
+    // Bots turn up with any rod and land any fish, and building a model in play would cost a frame.
+    return {{"rod models", BuildModels<FishingRodType>}, {"fish models", BuildModels<FishType>}};
 }
 
 } // namespace Reelmoor

@@ -184,7 +184,7 @@ TEST_F(LongBotTest, FiftyIslandSwitchesLeaveNoMoreBehindThanFive)
 
     const auto countAfter = [this](int switches) {
         for (int i = 1; i <= switches; ++i)
-            Visit(Islands[1 + i % 3], 50);
+            Visit(Islands[1 + i % 3], i == 1 ? 50 : 15); // the first stay fills the pool of bots
         Visit(MapType::HomePort, 1);
         Controller().ClearAllBots();
         Play("dismiss\nwait 8\ndismiss\nwait 2");

@@ -22,10 +22,27 @@
 #include "gameplay/sound/SoundManager.h"
 
 namespace Reelmoor {
+namespace {
+
+float FlightSeconds(Vec3 from)
+{
+    const float drop = std::max(from.y - SeaLevel, 0.1f);
+    return std::sqrt(2 * drop / std::abs(physics::Gravity().y));
+}
+
+// Judged well short of the splash, where the bait is still above the height of a deck.
+bool ReachesWater(Vec3 from, Vec3 velocity)
+{
+    constexpr float share = 0.6f;
+    const Vec3 point = from + velocity * FlightSeconds(from) * share;
+    return !physics::Raycast(point, -axis::Up, point.y - SeaLevel, MaskOf(layers::Default, layers::Obstacle));
+}
+
+} // namespace
 
 void Bait::Push()
 {
-    Throw(ThePlayer().Object().Forward() * CastImpulse(ThePlayer().playerFishing->luckForce));
+    Throw(_ropTip->Position(), ThePlayer().Object().Forward() * CastImpulse(ThePlayer().playerFishing->luckForce));
 }
 
 // The rod is tilted in the hand, so the way ahead is that of whoever holds it.
@@ -33,39 +50,28 @@ void Bait::BotPush()
 {
     constexpr float weakest = 10, strongest = 60, step = 8;
     const Vec3 ahead = _rootTrans->Forward();
+    // From overhead, because at the first cast the tip is still wherever the walk left it.
+    const Vec3 from = _rootTrans->TransformPoint({0, 2.6f, 0.8f});
     // A bot that a crowd has kept back from the edge throws harder, to clear the deck or the beach.
     float impulse = Random::Range(weakest, strongest);
-    while (impulse < strongest && !ReachesWater(ahead * impulse))
+    while (impulse < strongest && !ReachesWater(from, ahead * impulse / _rb->mass))
         impulse = std::min(impulse + step, strongest);
-    Throw(ahead * impulse);
+    Throw(from, ahead * impulse);
 }
 
-float Bait::FlightSeconds() const
-{
-    const float drop = std::max(_ropTip->Position().y - SeaLevel, 0.1f);
-    return std::sqrt(2 * drop / std::abs(physics::Gravity().y));
-}
-
-bool Bait::ReachesWater(Vec3 impulse) const
-{
-    // Judged well short of the splash, where the bait is still at about the height of a deck.
-    constexpr float share = 0.6f;
-    const Vec3 point = _ropTip->Position() + impulse / _rb->mass * FlightSeconds() * share;
-    return !physics::Raycast(point, -axis::Up, point.y - SeaLevel, MaskOf(layers::Default, layers::Obstacle));
-}
-
-void Bait::Throw(Vec3 impulse)
+void Bait::Throw(Vec3 from, Vec3 impulse)
 {
     constexpr float arcPerMetre = 0.16f;
     _pullTween.Kill();
     ResetState();
+    Object().SetPosition(from);
     Object().SetLocalRotation({});
     Object().SetActive(true);
     _line->SetEnabled(true);
     _rb->SetKinematic(false);
     _rb->AddImpulse(impulse);
 
-    const float seconds = FlightSeconds();
+    const float seconds = FlightSeconds(from);
     bobber->StartFlight(seconds, arcPerMetre * seconds * glm::length(impulse) / _rb->mass);
 }
 

@@ -45,9 +45,7 @@ private:
     void LateUpdate() override;
     void OnCollisionEnter(const Contact& contact) override;
 
-    void Throw(Vec3 impulse);
-    float FlightSeconds() const;
-    bool ReachesWater(Vec3 impulse) const;
+    void Throw(Vec3 from, Vec3 impulse);
     void Hook(Fish* fish);
     void MissWater();
     void DrawLine();

@@ -109,8 +109,15 @@ void PetController::SetFollowTarget(Vec3 baseTarget, bool isMovingCommand)
 
 void PetController::GoToRandomPatrolPoint()
 {
-    if (!Player->posRandomForPetMove.empty())
-        SetTarget(*Random::Pick(Player->posRandomForPetMove), false);
+    auto points = Player->posRandomForPetMove;
+    // Pets are too slight to push one another aside, so they leave each other's points alone.
+    for (const PetController* pet : Player->GetActivePets())
+        if (pet)
+            std::erase(points, pet->patrolPoint.Get());
+    if (points.empty())
+        return;
+    patrolPoint = Random::Pick(points);
+    SetTarget(*patrolPoint, false);
 }
 
 void PetController::OnTickableUpdated(float dt)

@@ -60,6 +60,7 @@ private:
     void ShowSpeed(float speed);
 
     Vec3 playerPosLastTick, formationPlace;
+    Ref<SceneObject> patrolPoint; // the last it set out for
     float playerSpeed = 0;
     float randomTimer = 0, randomInterval = 0;
     Tween breathing;
