@@ -122,6 +122,8 @@ TEST_F(PanelTest, TheKeyboardEditsByCharacterAndGoesAwayWhenDoneOrCanceled)
 {
     auto entry = OpenOnScreenKeyboard("Old name");
     Send(TextEvent{"<color=red>Ngừ"});
+    Send(KeyEvent{Key::W});
+    EXPECT_EQ(Input::Current().Stick(), Vec2()) << "a letter of the name pushed the stick";
     Send(KeyEvent{Key::Backspace});
     EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("<color=red>Ng"));
     Send(KeyEvent{Key::Enter});

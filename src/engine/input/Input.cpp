@@ -39,8 +39,12 @@ void Input::Run(Phase phase)
         return;
     events.clear();
     for (InputEvent& event : std::exchange(queued, {})) {
-        if (const auto entry = TextEntry::Current())
+        if (const auto entry = TextEntry::Current()) {
             entry->Handle(event);
+            // The letters of a name are no orders to walk, jump or cast.
+            if (const auto* stroke = std::get_if<KeyEvent>(&event); stroke && stroke->down)
+                continue;
+        }
         if (Track(event))
             events.push_back(std::move(event));
     }
