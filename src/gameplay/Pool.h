@@ -2,6 +2,7 @@
 
 #include "data/types/ItemTypes.h"
 #include "engine/scene/Template.h"
+#include "data/config/FishMapTemplates.h"
 
 #include <cstdint>
 #include <map>
@@ -21,14 +22,6 @@ class ParticleSystem;
 class PetController;
 class TextEffect;
 enum class BotType : std::uint8_t;
-
-// One island's fish templates, by the number of their FishType.
-struct FishMapTemplates {
-    // The id of one of them, each as likely as the next.
-    int GetRandomFish() const;
-
-    std::map<int, Template> fishs;
-};
 
 // The templates of everything that is spawned during play, and the one place where it is spawned and removed.
 // A removed object goes back to the pool of the template it came from, except a boat, which is destroyed.
