@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/FishMapTemplates.h"
 #include "data/types/ItemTypes.h"
 #include "engine/scene/Template.h"
-#include "data/config/FishMapTemplates.h"
 
 #include <cstdint>
 #include <map>

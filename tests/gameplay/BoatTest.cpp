@@ -62,6 +62,15 @@ TEST_F(BoatTest, TheRiderSailsAtTheBoatsSpeedAndCanJumpOffAndOnAtSea)
     EXPECT_TRUE(player.IsOnBoat());
 }
 
+TEST_F(BoatTest, GoingHomeLeavesTheBoatAtSea)
+{
+    Board();
+    Play("tap GoToHouse\nwait 1");
+    EXPECT_GT(glm::distance(Controller().boatPlayerSpawn->Object().Position(), ThePlayer().Object().Position()), 50);
+    EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
+    EXPECT_TRUE(PlayerIsFree());
+}
+
 TEST_F(BoatTest, TheShoreEndsTheRide)
 {
     Board();

@@ -26,13 +26,14 @@ TutorialManager& TheTutorial()
     return *Controller().tutorialManager;
 }
 
-// A popup may open by itself in mid-fight and take the player's taps. The fish waits until it is gone.
+// A popup may take the player's taps in mid-fight, or the bag hide the bar. The fish waits until it is gone.
 bool IsScreenCovered()
 {
     const Vec2 openWater{0.4f, 0.65f}; // clear of the HUD, the prompts and the side sheets
     const TouchField& field = *UI().touchField;
     const Rect screen = field.Rectangle().ScreenRect();
-    return canvas::TouchTargetAt(screen.min + screen.Size() * openWater) != &field.Object();
+    return !UI().gameplayPanel->IsVisible() ||
+           canvas::TouchTargetAt(screen.min + screen.Size() * openWater) != &field.Object();
 }
 
 float PositiveOr(float value, std::string_view name, float fallback)

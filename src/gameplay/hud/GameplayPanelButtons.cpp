@@ -132,6 +132,10 @@ void GameplayPanel::ShowLeaderBoard()
 
 void GameplayPanel::GoToHouse()
 {
+    // Or the line would stretch from the house to wherever it was cast.
+    StopAutoFishing();
+    if (PlayerFishing& fishing = *ThePlayer().playerFishing; fishing.IsFishing())
+        fishing.CancelFishing();
     Controller().roomController->SetPlayerTransform();
     ThePlayer().SetBoatIsJump();
 }

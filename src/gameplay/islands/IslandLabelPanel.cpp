@@ -1,6 +1,8 @@
 #include "gameplay/islands/IslandLabelPanel.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -27,7 +29,11 @@ void IslandLabelPanel::SetTargetBase(const SceneObject* target, const SceneObjec
     if (distance <= nearDistance)
         return;
     text.SetText(fmt::format("{}m", exaggeration * distance));
-    rect.Object().SetPosition(Vec3(Vec2(camera.WorldToScreenPoint(island.Position())), 0));
+    // The horizon is often behind the HUD's top row, whose captions would run into the name.
+    constexpr float topRow = 170;
+    const float highest = Screen::Size().y - (topRow + rect.Size().y / 2) * Canvas::Scale();
+    const Vec3 point = camera.WorldToScreenPoint(island.Position());
+    rect.Object().SetPosition({point.x, std::min(point.y, highest), 0});
 }
 
 void IslandLabelPanel::SetDisiableIslande(int id)

@@ -86,8 +86,9 @@ Routine PetController::PlayRandomSoundRoutine()
         if (petSounds.empty())
             continue;
         const float distance = glm::distance(Object().Position(), Player->Object().Position());
-        audioSource->SetVolume(loudest * InverseLerp(earshot, nearby, distance));
-        audioSource->SetMuted(!SoundManager::Instance()->IsMusicOn());
+        const AudioSource& effects = *SoundManager::Instance()->music_source;
+        audioSource->SetVolume(effects.Volume() * loudest * InverseLerp(earshot, nearby, distance));
+        audioSource->SetMuted(effects.IsMuted());
         audioSource->PlayOneShot(Random::Pick(petSounds));
     }
 }

@@ -51,6 +51,7 @@ void PlayerMove::Start()
 void PlayerMove::OnTickableUpdated(float)
 {
     _nameGo->SetForward(came_trans->Forward());
+    _nameGo->SetActive(!player->isFishCalt); // a carried fish takes its place
     if (player->isCannotMove)
         return StandStill();
 

@@ -88,6 +88,7 @@ TEST_F(FishingTest, HoweverATurnEndsThePlayerCanMoveAndCastAgain)
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"cancelled in the swing", [this] { Cast(), Play("key B"); }},
         {"cancelled in the fight", [this] { Hook(), Play("key B"); }},
+        {"going home", [this] { Cast(), Play("wait 1\ntap GoToHouse"); }},
         {"another rod", [this] { Hook(), Controller().EquipRod(FishingRodType::Gold); }},
         {"another rod from the bag", [this] { Cast(), Fishing().ForceCancelFishingWhenChangeRod(); }},
         {"no fish", [this] { Stock(FishType::Default), Cast(), Play("wait 3.5"); }},
@@ -119,6 +120,9 @@ TEST_F(FishingTest, TheFishPullsTwiceAsOftenAfterTheWarningAndWaitsForAPopup)
     EXPECT_EQ(wrigglesIn(1.4), 8);
     UI().newFishPanel->ShowPanel({}, HomeWaters().at(0));
     EXPECT_EQ(wrigglesIn(2), 0);
+    Play("dismiss\ntap OnInventoryClick");
+    EXPECT_EQ(wrigglesIn(2), 0);
+    EXPECT_TRUE(Fishing().IsReeling());
 }
 
 TEST_F(FishingTest, AMythicCatchGivesBackTheCameraTheHudAndAllThatItBorrowed)
