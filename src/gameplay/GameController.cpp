@@ -21,6 +21,7 @@
 #include "gameplay/sound/SoundManager.h"
 #include "progression/quests/ChainQuestManager.h"
 #include "progression/quests/SideQuestManager.h"
+#include "rewards/stations/RodRewardController.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 #include "shop/outfits/PlayerPreviewManager.h"
@@ -138,6 +139,10 @@ void GameController::ActivateGiftRod()
         Log::Error("Gift Rod Controller chưa được gán trong Inspector!");
         return;
     }
+    if (giftRodController->isUnlocked)
+        return Log::Info("Cần câu quà tặng đã được mở khóa trước đó.");
+    giftRodController->Object().SetActive(true);
+    scrollingArrow->SetTarget(giftRodController->Object());
     arrow->SetActive(true);
     StartRoutine(IeUpdateArrow());
 }

@@ -14,6 +14,7 @@
 #include "gameplay/fishing/FishingRod.h"
 #include "gameplay/fishing/TextEffect.h"
 #include "gameplay/pets/PetController.h"
+#include "rewards/chests/ChestItem.h"
 #include "shop/bag/FishItemInven.h"
 
 namespace Reelmoor {
@@ -232,6 +233,16 @@ ParticleSystem* Pool::InstantiateEffectDestination(Vec3 position, Quat rotation)
 void Pool::DestroyEffectDestination(ParticleSystem* marker)
 {
     Return(marker);
+}
+
+ChestItem* Pool::InstantiateChestItem(Vec3 position)
+{
+    return Take<ChestItem>(Chest, position);
+}
+
+void Pool::DestroyChestItem(ChestItem* chest)
+{
+    Return(chest);
 }
 
 FishItemInven* Pool::InstantiateFishItem(const Template& cell)

@@ -10,9 +10,11 @@
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/dialogue/NpcDialougeSideQuestPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
+#include "rewards/chests/UITreasureChest.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/levelup/UILevelUp.h"
+#include "rewards/stations/UpgradeBasePanel.h"
 #include "rewards/wheel/UILuckyPanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/bag/UIInventoryPanel.h"
@@ -45,10 +47,11 @@ void UIManager::Update()
 bool UIManager::IsAnyOtherUIPanelActive() const
 {
     const std::initializer_list<const BaseUI*> blocking = {
-        rateUsPanel,   levelUpPanel,     shopPanel,         shipPanel,         inventoryPanel,
-        shopSkinPanel, wardrobePanel,    selectAvatarPanel, showSellFishPanel, tradePanel,
-        showShopPanel, LeaderBoardPanel, fishIndexPanel,    NpcDialougePanel,  npcDialougeSideQuestPanel,
-        newFishPanel,  cratePanel,       gachaAnimPanel,    uILuckyPanel,
+        rateUsPanel,        levelUpPanel,     shopPanel,         shipPanel,         inventoryPanel,
+        shopSkinPanel,      wardrobePanel,    selectAvatarPanel, showSellFishPanel, tradePanel,
+        showShopPanel,      LeaderBoardPanel, fishIndexPanel,    NpcDialougePanel,  npcDialougeSideQuestPanel,
+        newFishPanel,       cratePanel,       gachaAnimPanel,    uILuckyPanel,      upgradeBasePanel,
+        treasureChestPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

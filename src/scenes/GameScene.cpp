@@ -53,6 +53,9 @@ void BuildGameScene()
     AddHouse(scene);
     AddBoats(scene);
     AddPrizes(scene);
+    AddChests(scene);
+    AddStations(scene);
+    AddAdBreak(scene);
     AddShops(scene);
     AddWardrobe(scene);
     AddFishing(scene);

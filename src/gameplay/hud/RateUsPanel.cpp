@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/UIManager.h"
+#include "rewards/adbreak/AdBreakPanel.h"
 #include "services/review/AppReviewManager.h"
 
 namespace Reelmoor {
@@ -112,6 +113,7 @@ void RateUsPanel::Close()
     if (std::exchange(answered, true))
         return;
     LightStars(TopRating - 1);
+    UI()._adBreakPanel->ResetCooldownAfterRating();
     tween::Delay(this, LingerSeconds, [this] { Hide(); });
 }
 

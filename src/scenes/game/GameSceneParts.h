@@ -46,6 +46,9 @@ void AddHouse(GameSceneParts& scene);
 void AddBoats(GameSceneParts& scene);
 void AddQuests(GameSceneParts& scene);
 void AddPrizes(GameSceneParts& scene);
+void AddChests(GameSceneParts& scene);
+void AddStations(GameSceneParts& scene);
+void AddAdBreak(GameSceneParts& scene);
 void AddShops(GameSceneParts& scene);
 void AddWardrobe(GameSceneParts& scene);
 

@@ -10,6 +10,7 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "progression/leaderboard/LeaderBoardManager.h"
+#include "rewards/stations/StationManagers.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor::unlocks {
@@ -75,7 +76,13 @@ void AnnounceProgress(Item item)
     Raise(progress);
 }
 
-void RefreshStations(Item) {}
+void RefreshStations(Item item)
+{
+    Match(
+        item, [](FishingRodType) { Controller().rodRewardManager->SetInfo(); },
+        [](BoatType) { Controller().boatRewardManager->SetInfo(); },
+        [](CharacterType) { Controller().outfitRewardManager->SetInfo(); });
+}
 
 bool Own(Item item)
 {

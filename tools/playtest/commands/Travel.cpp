@@ -8,6 +8,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Names.h"
 #include "playtest/Route.h"
+#include "playtest/commands/Dismiss.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +44,10 @@ bool SteerTo(Driver& driver, const Ref<SceneObject>& player, Vec3 point)
     for (int stalled = 0; length(toGo()) > closeEnough + stride; ++stalled) {
         if (stalled > patience)
             return false;
+        if (IsAdBreakOpen()) {
+            driver.SetStick({});
+            DismissPopups(driver);
+        }
         const float before = length(toGo());
         driver.SetStick(StickToward(toGo()));
         driver.RunFrames();
