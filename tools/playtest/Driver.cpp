@@ -2,10 +2,13 @@
 
 #include "engine/base/Failure.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Names.h"
 #include "playtest/Script.h"
+
+#include <thread>
 
 namespace Reelmoor::playtest {
 namespace {
@@ -45,10 +48,36 @@ Driver::Driver(Runtime& runtime, std::uint64_t seed, std::ostream& output)
 void Driver::RunFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
-        runtime.RunFrame(FrameSeconds);
+        const auto work = [this, seconds = AwaitFrame()] { runtime.RunFrame(seconds); };
+        // Drawn apart from the frame, so that the two can be timed apart.
+        const std::function<void()> draw = draws ? std::function([this] { Draw(); }) : nullptr;
+        if (meter) {
+            meter->Time(work, draw);
+        } else {
+            work();
+            if (draw)
+                draw();
+        }
         if (Failures::Count() > 0)
             throw ScriptError("a callback failed: " + Failures::First());
     }
+}
+
+// Gives the length of the frame.
+double Driver::AwaitFrame()
+{
+    using Duration = std::chrono::duration<double>;
+    if (!lastFrame)
+        return FrameSeconds;
+    std::this_thread::sleep_until(*lastFrame + Duration(FrameSeconds));
+    const auto now = WallClock::now();
+    return Duration(now - std::exchange(*lastFrame, now)).count();
+}
+
+void Driver::Draw()
+{
+    Graphics::Current().Run(Phase::Draw);
+    gl::Finish();
 }
 
 void Driver::RunSeconds(double seconds)

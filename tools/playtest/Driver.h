@@ -2,7 +2,9 @@
 
 #include "engine/base/Generator.h"
 #include "engine/input/InputEvent.h"
+#include "playtest/FrameMeter.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -28,6 +30,14 @@ public:
     // False when the time ran out first. No frame is run if the condition holds already.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+    // Draws the game as it stands and waits for the picture.
+    void Draw();
+    // Frames follow the wall clock, as the real game's do.
+    void SetRealTime(bool isOn) { lastFrame = isOn ? std::optional(WallClock::now()) : std::nullopt; }
+
+    bool draws = false;              // every frame
+    std::optional<FrameMeter> meter; // times every frame while there is one
+
     // Where a finger reaches the control with that NAME, once it has been scrolled into view and given a
     // moment to slide in. Throws a ScriptError when it is hidden or covered.
     Vec2 Aim(std::string_view name);
@@ -51,6 +61,9 @@ public:
     std::ostream& Output() const { return output; }
 
 private:
+    using WallClock = std::chrono::steady_clock;
+
+    double AwaitFrame();
     void Send(InputEvent event);
     int FreeFinger() const { return held ? 1 : 0; }
 
@@ -58,6 +71,7 @@ private:
     Generator chance;
     std::ostream& output;
     std::optional<Vec2> held;
+    std::optional<WallClock::time_point> lastFrame; // only in real time
 };
 
 } // namespace Reelmoor::playtest

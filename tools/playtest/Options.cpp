@@ -22,7 +22,7 @@ T Require(const std::optional<T>& value, std::string_view option, std::string_vi
 } // namespace
 
 const char* const Usage = R"(usage: playtest [--save-dir DIR] [--assets DIR] [--services FILE] [--seed N] [--size WxH]
-                [--now 2026-03-09T10:00:00] SCRIPT        ("-" reads standard input)
+                [--now 2026-03-09T10:00:00] [--sound] SCRIPT        ("-" reads standard input)
        playtest [--assets DIR] --check-content
        playtest --sheets DIR [FAMILY]
 )";
@@ -51,6 +51,8 @@ Options ParseOptions(std::span<const std::string> arguments)
         } else if (word == "--now") {
             const LocalTime time = Require(ParseDateTime(value()), word, "a time like 2026-03-09T10:00:00");
             options.now = UtcTime(time.time_since_epoch());
+        } else if (word == "--sound") {
+            options.sound = true;
         } else if (word == "--check-content") {
             options.task = Options::Task::CheckContent;
         } else if (word == "--sheets") {

@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path sheetsFolder;
     std::string sheetsFamily;                                     // empty for all
     std::filesystem::path saveFolder, assetsFolder, servicesFile; // empty for the defaults
+    bool sound = false;
     std::uint64_t seed = 1;
     glm::ivec2 size{1280, 720};
     // Fixed, so that a script gives the same game on any day.

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Failure.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -33,6 +34,8 @@ bool Play(const Options& options, std::istream& script)
 
     Runtime runtime({options.seed, options.now});
     Screen::SetSize(options.size.x, options.size.y);
+    if (options.sound)
+        AudioOutput::Current().Open();
     StartGame({temporarySave ? temporarySave->Path() : options.saveFolder, options.servicesFile});
 
     CommandTable commands = AllCommands();

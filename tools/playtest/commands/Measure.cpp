@@ -1,60 +1,80 @@
 #include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "gameplay/GameController.h"
+#include "gameplay/bots/BotPlaces.h"
+#include "gameplay/camera/FollowPlayer.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/commands/Report.h"
+#include "playtest/commands/Travel.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 
 namespace Reelmoor::playtest {
 namespace {
 
-template <class Work>
-double MillisecondsOf(Work work)
+nlohmann::json TakeFigures(Driver& driver)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> samples, double share)
-{
-    std::ranges::sort(samples);
-    return std::round(samples[std::size_t(std::ceil(share * double(samples.size()))) - 1] * 1000) / 1000;
-}
-
-long PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return std::exchange(driver.meter, std::nullopt).value_or(FrameMeter()).Figures();
 }
 
 void Bench(Driver& driver, Line& line)
 {
-    Graphics& graphics = Graphics::Current();
-    std::vector<double> work, whole;
-    gl::Counters most;
-    for (int left = line.Count(); left > 0; --left) {
-        // Drawn apart from the frame, so that the two can be timed apart.
-        work.push_back(MillisecondsOf([&] { driver.RunFrames(); }));
-        whole.push_back(work.back() + MillisecondsOf([&] {
-                            graphics.Run(Phase::Draw);
-                            gl::Finish();
-                        }));
-        most.drawCalls = std::max(most.drawCalls, gl::FrameCounters().drawCalls);
-        most.triangles = std::max(most.triangles, gl::FrameCounters().triangles);
-    }
-    Print(driver, {{"frame_ms", Percentile(whole, 0.5)},
-                   {"work_ms", Percentile(work, 0.5)},
-                   {"work_ms_p99", Percentile(work, 0.99)},
-                   {"work_ms_max", Percentile(work, 1)},
-                   {"draw_calls", most.drawCalls},
-                   {"triangles", most.triangles},
-                   {"peak_mb", PeakMegabytes()}});
+    const int frames = line.Count();
+    const bool drew = std::exchange(driver.draws, true);
+    driver.meter.emplace();
+    driver.RunFrames(frames);
+    driver.draws = drew;
+    Print(driver, TakeFigures(driver));
+}
+
+void Figures(Driver& driver, Line& line)
+{
+    nlohmann::json figures = TakeFigures(driver);
+    figures["of"] = line.Text();
+    figures["played_s"] = std::round(Time::RealNow());
+    Print(driver, figures);
+}
+
+struct Outlook {
+    const SceneObject* place = nullptr;
+    float yaw = 0;
+    int triangles = 0;
+};
+
+void Assume(Driver& driver, const Outlook& outlook)
+{
+    constexpr int framesToSettle = 20;
+    TeleportTo(driver, *outlook.place);
+    SceneObject& rig = FollowPlayer::Instance()->Object();
+    rig.SetLocalEulerAngles({rig.LocalEulerAngles().x, outlook.yaw, 0});
+    driver.RunFrames(framesToSettle);
+}
+
+// Tries the places where this island's bots rest and fish, since that is where the crowd is.
+void FindBusiestView(Driver& driver, Line&)
+{
+    constexpr int degreesApart = 60;
+    std::vector<const SceneObject*> places;
+    for (const SceneObject* point : Controller()._botStartPoint->_botPoints)
+        places.push_back(point);
+    for (const FishingPoint* point : Controller().fishingPointManager->_fishingPoints)
+        places.push_back(&point->Object());
+
+    constexpr std::size_t mostPlaces = 12;
+    Outlook busiest;
+    for (std::size_t i = 0; i < places.size(); i += 1 + (places.size() - 1) / mostPlaces)
+        for (int yaw = 0; yaw < 360; yaw += degreesApart) {
+            Outlook outlook{places[i], float(yaw)};
+            Assume(driver, outlook);
+            driver.Draw();
+            outlook.triangles = gl::FrameCounters().triangles;
+            busiest = std::ranges::max(busiest, outlook, {}, &Outlook::triangles);
+        }
+    if (!busiest.place)
+        throw ScriptError("this island has no places to look from");
+    Assume(driver, busiest);
 }
 
 } // namespace
@@ -64,6 +84,11 @@ CommandTable MeasureCommands()
     return {
         {"shot", [](Driver&, Line& line) { Graphics::Current().Capture().SavePng(line.Text()); }},
         {"bench", Bench},
+        {"measure", [](Driver& driver, Line&) { driver.meter.emplace(); }},
+        {"figures", Figures},
+        {"busiest", FindBusiestView},
+        {"draw", [](Driver& driver, Line& line) { driver.draws = line.Choice("on", "off"); }},
+        {"realtime", [](Driver& driver, Line& line) { driver.SetRealTime(line.Choice("on", "off")); }},
     };
 }
 
