@@ -68,6 +68,9 @@ Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, int width, int height)
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height, std::string_view source)
 {
+    // The library leaks when it gives up on a text that holds no drawing at all.
+    if (text.find("<svg") == std::string_view::npos)
+        throw ContentError(fmt::format("{}: is not an SVG drawing", source));
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(text.data(), int(text.size())),
                                                                     SDL_RWclose);
     return Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, source);
