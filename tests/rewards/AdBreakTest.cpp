@@ -28,7 +28,7 @@ TEST_F(LongAdBreak, SixBreaksClimbTheLadderAndStartItOver)
 
 TEST_F(LongAdBreak, OneThatIsDueWaitsOutTheMeterAndTheFight)
 {
-    Play("pref TUTORIAL_COMPLETE_2 1\nstart\nteleport HomePortPier\nfish 1\nwait 3\ndismiss");
+    Play("pref TUTORIAL_COMPLETE_2 1\nstart\nteleport HomePortPier\nfish 1\nwait 8\ndismiss");
     if (!ThePlayer().playerFishing->IsBring())
         Play("tap GameplayPanel/RodSlot\nwait 1");
     Play("press GameplayPanel/ThrowBait\nwait 125");

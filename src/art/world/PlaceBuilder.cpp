@@ -16,7 +16,7 @@ namespace Reelmoor::world {
 namespace {
 
 constexpr Vec3 counterZone{5, 4, 4.5f}, talkZone{4.6f, 4, 4.6f}, destinationZone{7, 5, 7}, stationZone{4.4f, 4, 4.4f};
-constexpr float personRadius = 0.4f;
+constexpr float personRadius = 0.4f, pedestalRadius = 0.7f;
 constexpr float nameHeight = 2.7f, stationLabelHeight = 4.4f;
 
 Place AddPlace(SceneObject& parent, const Site& site, Vec3 zoneSize)
@@ -74,6 +74,7 @@ StationPlace AddStation(SceneObject& parent, const StationSite& site)
     StationPlace station{AddPlace(parent, site, stationZone), site.item, {}};
     AddModel(station, {}, stationLabelHeight);
     ShowMesh(*station.model, WholeMesh(props::Pedestal), Sight::close);
+    MakeSolid(*station.model, pedestalRadius);
     station.display =
         AddAt(*station.object, "Display", {ModelLibrary::Get(props::Pedestal).FindAnchor("display")->position});
     return station;
