@@ -1,6 +1,8 @@
 #include "gameplay/UIManager.h"
 
 #include "data/GameData.h"
+#include "engine/ui/CanvasQueries.h"
+#include "gameplay/camera/TouchField.h"
 #include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/NetworkErrorPanel.h"
@@ -54,6 +56,14 @@ bool UIManager::IsAnyOtherUIPanelActive() const
         treasureChestPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
+}
+
+bool UIManager::IsScreenCovered() const
+{
+    const Vec2 openWater{0.4f, 0.65f}; // clear of the HUD, the prompts and the side sheets
+    const Rect screen = touchField->Rectangle().ScreenRect();
+    return !gameplayPanel->IsVisible() ||
+           canvas::TouchTargetAt(screen.min + screen.Size() * openWater) != &touchField->Object();
 }
 
 } // namespace Reelmoor

@@ -56,6 +56,8 @@ public:
 
     // Whether a panel is open that an ad break must not interrupt.
     bool IsAnyOtherUIPanelActive() const;
+    // Whether a popup, an ad or a screen in the HUD's place stands between the player and the world.
+    bool IsScreenCovered() const;
 
     // The HUD and what floats over it
     Ref<Joystick> joystick;

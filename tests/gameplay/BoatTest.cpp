@@ -56,6 +56,9 @@ TEST_F(BoatTest, TheRiderSailsAtTheBoatsSpeedAndCanJumpOffAndOnAtSea)
                 IsNear(Flattened(player.Object().Position()) + axis::Up, 0.01f));
     EXPECT_FALSE(player.isSwimingIdle);
 
+    Play("tap OnSettingClick\nkey Space\ndismiss");
+    EXPECT_TRUE(player.IsOnBoat()) << "a key reached the game through a popup";
+
     Play("key Space\nwait 2");
     EXPECT_TRUE(player.isSwimingIdle && !player.IsOnBoat());
     ThePlayer().UsedBoat();

@@ -66,9 +66,9 @@ bool PlayerFishing::IsCanReel() const
 
 void PlayerFishing::Update()
 {
-    if (Input::Current().WasPressed(Key::B))
+    if (Input::Current().WasPressed(Key::B) && !UI().IsScreenCovered())
         BringFishingRod();
-    if (Input::Current().WasPressed(Key::C))
+    if (Input::Current().WasPressed(Key::C) && !UI().IsScreenCovered())
         CastFishingRod();
     if (_isAutoFishing && _player->isMove)
         UI().gameplayPanel->StopAutoFishing();

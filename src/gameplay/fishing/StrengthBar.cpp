@@ -3,7 +3,6 @@
 #include "art/theme/Palette.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
@@ -24,16 +23,6 @@ namespace {
 TutorialManager& TheTutorial()
 {
     return *Controller().tutorialManager;
-}
-
-// A popup may take the player's taps in mid-fight, or the bag hide the bar. The fish waits until it is gone.
-bool IsScreenCovered()
-{
-    const Vec2 openWater{0.4f, 0.65f}; // clear of the HUD, the prompts and the side sheets
-    const TouchField& field = *UI().touchField;
-    const Rect screen = field.Rectangle().ScreenRect();
-    return !UI().gameplayPanel->IsVisible() ||
-           canvas::TouchTargetAt(screen.min + screen.Size() * openWater) != &field.Object();
 }
 
 float PositiveOr(float value, std::string_view name, float fallback)
@@ -94,10 +83,11 @@ void StrengthBar::OnDisable()
     tween::KillOwnedBy(this);
 }
 
+// A popup may take the player's taps in mid-fight, or the bag hide the bar. The fish waits until it is gone.
 Routine StrengthBar::IeFishWriggling()
 {
     while (true) {
-        if ((fishing->IsAutoFishing() || !IsScreenCovered()) && !TheTutorial().IsTutorialNoFishStruggle())
+        if ((fishing->IsAutoFishing() || !UI().IsScreenCovered()) && !TheTutorial().IsTutorialNoFishStruggle())
             FishWriggling();
         co_await Seconds(_wriggleInterval);
     }

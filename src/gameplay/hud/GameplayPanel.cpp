@@ -6,7 +6,6 @@
 #include "data/events/GameplayEvents.h"
 #include "data/events/ProfileEvents.h"
 #include "data/events/ShopEvents.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -176,7 +175,7 @@ void GameplayPanel::ShowHint(SceneObject& hint)
 void GameplayPanel::UpdateSlotDisplay()
 {
     const int total = Profile().GetFishCount();
-    const int capacity = Prefs::GetInt(UIInventoryPanel::SLOT_COUNT_KEY, UIInventoryPanel::INITIAL_SLOT_COUNT);
+    const int capacity = UI().inventoryPanel->currentMaxSlots;
     txtValue->SetText(fmt::format("{}/{}", total, capacity));
     txtValue->SetTint(total < capacity ? colors::White : colors::Red);
 }

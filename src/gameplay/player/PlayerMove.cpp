@@ -39,7 +39,7 @@ void PlayerMove::Jump()
 
 void PlayerMove::JumpKey()
 {
-    if (Input::Current().WasPressed(Key::Space))
+    if (Input::Current().WasPressed(Key::Space) && !UI().IsScreenCovered())
         Jump();
 }
 

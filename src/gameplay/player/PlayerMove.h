@@ -14,7 +14,7 @@ class PlayerMove : public TickableBehaviour {
 public:
     // Also leaves a boat, even when the jump itself is refused.
     void Jump();
-    // Jumps if the space key went down in this frame.
+    // Jumps if the space key went down in this frame, unless a popup is in the way.
     void JumpKey();
     Ref<CapsuleCollider> Col() const { return col; }
 
