@@ -83,8 +83,7 @@ Routine CameraFishLegend::Run()
 
 void CameraFishLegend::TakeScreen()
 {
-    hidHud = UI().gameplayPanel->IsVisible();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*letterbox);
     ThePlayer().UseJoystick(false);
     letterbox->suspense->SetActive(true);
     letterbox->fanfare->SetActive(false);
@@ -123,8 +122,6 @@ void CameraFishLegend::Finish()
     ThePool().DestroyFish(fish->Find<Fish>());
 
     letterbox->Hide();
-    if (std::exchange(hidHud, false))
-        UI().gameplayPanel->Show();
     ThePlayer().playerFishing->ShowJoystick();
 
     // The rig comes back looking down from above, and sinks to where the player had it.

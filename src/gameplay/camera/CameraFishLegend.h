@@ -38,7 +38,6 @@ private:
     RoutineHandle playing;
     double endsAt = 0;
     float rigPitch = 0;
-    bool hidHud = false;
 };
 
 void BuildLetterboxLayout(LetterboxPanel& panel);

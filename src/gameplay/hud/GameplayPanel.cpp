@@ -63,6 +63,18 @@ void GameplayPanel::Update()
     cupPanel->FollowRank();
 }
 
+void GameplayPanel::HideBehind(BaseUI& screen)
+{
+    Hide();
+    if (std::ranges::count(rivals, &screen, &Ref<BaseUI>::Get) > 0)
+        return;
+    rivals.emplace_back(screen);
+    screen.UiElement().onOutAnimationStart.Add(this, [this] {
+        if (std::ranges::none_of(rivals, [](const BaseUI* rival) { return rival && rival->IsVisible(); }))
+            Show();
+    });
+}
+
 void GameplayPanel::OnChangeToFishingRod()
 {
     // After a catch the rod is still in hand with its slot unmarked, and a toggle would put it away.

@@ -19,6 +19,9 @@ struct SelectFishEvent;
 // hidden, so it and the widgets in it never miss an event.
 class GameplayPanel : public BaseUI {
 public:
+    // For a screen that takes the HUD's place. The HUD comes back by itself when the last of them closes.
+    void HideBehind(BaseUI& screen);
+
     // What the player has in hand.
     void OnChangeToFishingRod();
     void ExitFishingRodState();
@@ -95,9 +98,10 @@ private:
 
     void OnSelectFish(const SelectFishEvent& event);
     void SetAutoFishing(bool isOn);
-    void HideAndFacePlayer();
+    void HideAndFacePlayer(BaseUI& screen);
 
     bool _isOnBoat = false;
+    std::vector<Ref<BaseUI>> rivals; // every screen that has ever taken its place
 };
 
 void BuildGameplayLayout(GameplayPanel& hud);

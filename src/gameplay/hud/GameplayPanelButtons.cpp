@@ -68,28 +68,28 @@ void GameplayPanel::OnShopClick()
 {
     UI().shopPanel->SetInfo();
     UI().shopPanel->Show();
-    HideAndFacePlayer();
+    HideAndFacePlayer(*UI().shopPanel);
     PlayClick();
 }
 
 void GameplayPanel::OnInventoryClick()
 {
     UI().inventoryPanel->SetInfo();
-    HideAndFacePlayer();
+    HideAndFacePlayer(*UI().inventoryPanel);
     PlayClick();
 }
 
 void GameplayPanel::OnShopShow()
 {
     UI().shopSkinPanel->Show();
-    HideAndFacePlayer();
+    HideAndFacePlayer(*UI().shopSkinPanel);
     Controller().playerShopManager->SetInfo();
     _redNotifyPlayerInfo->SetActive(false);
 }
 
-void GameplayPanel::HideAndFacePlayer()
+void GameplayPanel::HideAndFacePlayer(BaseUI& screen)
 {
-    Hide();
+    HideBehind(screen);
     Raise(FocusCameraEvent{.target = ThePlayer().cameraTarget, .lookAt = ThePlayer().cameraLookAt});
 }
 

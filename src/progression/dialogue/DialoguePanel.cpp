@@ -12,7 +12,6 @@ namespace Reelmoor {
 void DialoguePanel::Close()
 {
     Clear();
-    UI().gameplayPanel->Show();
     Hide();
 }
 
@@ -44,7 +43,7 @@ bool DialoguePanel::Begin(QuestTable table, QuestNpc npc, NpcZone* zone, std::ve
     if (dialogues.empty())
         return false;
 
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*this);
     Show();
     if (zone && zone->IsActiveAndEnabled()) {
         speaker = zone;

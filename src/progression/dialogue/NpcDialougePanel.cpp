@@ -5,8 +5,6 @@
 #include "data/events/ProgressionEvents.h"
 #include "engine/base/Log.h"
 #include "gameplay/GameController.h"
-#include "gameplay/UIManager.h"
-#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
 #include "progression/dialogue/ChainQuestTrigger.h"
 #include "progression/quests/ChainQuestManager.h"
@@ -41,10 +39,8 @@ void NpcDialougePanel::OnNextDialogue()
 void NpcDialougePanel::OnDialogueFinished()
 {
     ChainQuestManager& chain = *Controller().chainQuestManager;
-    if (chain.IsCurrent(currentQuestId) && chain.currentQuest->isMissionDialouge) {
+    if (chain.IsCurrent(currentQuestId) && chain.currentQuest->isMissionDialouge)
         chain.ReportAction(ChainQuestType::TalkToNpc, true);
-        UI().gameplayPanel->Show();
-    }
     Raise(QuestDialogueCompletedEvent{.QuestId = currentQuestId});
 }
 

@@ -30,7 +30,6 @@ void LeaderBoardPanel::ShowLeaderBoard()
 void LeaderBoardPanel::Close()
 {
     Raise(OutFocusCameraEvent{});
-    UI().gameplayPanel->Show();
     UI().moneyPanel->Show();
     Hide();
     PlayClick();
@@ -77,7 +76,7 @@ void LeaderBoardPanel::ShowLeaderboard1()
 {
     Raise(FocusCameraEvent{.target = ThePlayer().cameraTarget, .lookAt = ThePlayer().cameraLookAt});
     leaderboardPanel1->SetActive(true);
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*this);
     UI().moneyPanel->Hide();
 }
 

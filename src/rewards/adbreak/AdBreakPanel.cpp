@@ -99,7 +99,7 @@ void AdBreakPanel::ShowPanel()
     Show();
     Raise(FocusCameraEvent{.target = ThePlayer().cameraTarget, .lookAt = ThePlayer().cameraLookAt});
     UpdateRewardUI();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*this);
     StartCountdownAndShowAd();
 }
 
@@ -132,7 +132,7 @@ void AdBreakPanel::OnClaim()
         return;
     const RawRewardInterData& row = Rows().at(currentRewardIndex);
     if (row.RewardType == RewardType::Diamond)
-        FlyIns().PlayDiamonAttraction({this, [gems = row.Gem] { Profile().ChangeGem(gems); }});
+        FlyIns().PlayDiamonAttraction({this, [gems = row.Gem] { Profile().ChangeDiamond(gems); }});
     else
         FlyIns().PlayDollaAttraction({this, [gold = row.Dolla] { Profile().ChangeGold(gold); }});
     currentRewardIndex = (currentRewardIndex + 1) % rewardItems.size();
@@ -147,7 +147,6 @@ void AdBreakPanel::Close()
         tile->StopBounce();
     Hide();
     Raise(OutFocusCameraEvent{});
-    UI().gameplayPanel->Show();
     CoolDown();
 }
 

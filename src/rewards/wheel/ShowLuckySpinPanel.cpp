@@ -12,13 +12,12 @@ void ShowLuckySpinPanel::OnTriggerEnter(const Contact& contact)
     if (contact.tag != tags::Player)
         return;
     UI().uILuckyPanel->SetInfo();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*UI().uILuckyPanel);
 }
 
 void ShowLuckySpinPanel::OnTriggerExit(const Contact& contact)
 {
-    // Once the wheel is closed, the HUD may be hidden for another screen's sake.
-    if (contact.tag == tags::Player && UI().uILuckyPanel->IsVisible())
+    if (contact.tag == tags::Player)
         UI().uILuckyPanel->Close();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/PendingGrants.h"
 #include "gameplay/UIManager.h"
-#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/prizes/Prizes.h"
 #include "rewards/wheel/ItemInfoPanel.h"
@@ -23,7 +22,6 @@ void UILuckyPanel::Close()
 {
     Hide();
     UI().itemInfoPanel->Hide();
-    UI().gameplayPanel->Show();
 }
 
 void UILuckyPanel::ToggleItemInfoPanel()

@@ -35,7 +35,7 @@ void SelectAvatarPanel::SetInfo()
     if (Prefs::HasKey(AVATAR_SELECTED_KEY))
         return;
     Show();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*this);
     UI().moneyPanel->Hide();
 }
 
@@ -53,7 +53,6 @@ void SelectAvatarPanel::Select(CharacterType outfit)
 
 void SelectAvatarPanel::OnOutAnimationStart()
 {
-    UI().gameplayPanel->Show();
     UI().moneyPanel->Show();
 }
 

@@ -29,7 +29,7 @@ void TraderPrompt::CloseShop(BaseUI& shop)
 void TraderPrompt::OpenShop(BaseUI& shop, Ref<SceneObject> viewpoint, Ref<SceneObject> lookAt)
 {
     shop.Show();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(shop);
     if (UI().focusCamera && viewpoint)
         Raise(FocusCameraEvent{.target = viewpoint, .lookAt = lookAt, .skipRotation = true, .sourceCam = viewpoint});
     ThePlayer().isCannotMove = true;
@@ -40,7 +40,6 @@ void ReturnToPlay(BaseUI& screen)
 {
     PlayClick();
     Raise(OutFocusCameraEvent{});
-    UI().gameplayPanel->Show();
     screen.Hide();
 }
 

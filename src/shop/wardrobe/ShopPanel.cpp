@@ -38,7 +38,7 @@ void ShopPanel::SetInfo()
 {
     PlayClick();
     Show();
-    UI().gameplayPanel->Hide();
+    UI().gameplayPanel->HideBehind(*this);
     SetTablet();
     ShowProfile();
     cupFake->SetActive(false);
@@ -63,7 +63,6 @@ void ShopPanel::Close()
 {
     PlayClick();
     Hide();
-    UI().gameplayPanel->Show();
 }
 
 void ShopPanel::OnInAnimationFinish()
