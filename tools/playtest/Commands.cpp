@@ -12,7 +12,6 @@ CommandTable AllCommands()
              FishCommands,
              InputCommands,
              MeasureCommands,
-             MonkeyCommands,
              ReportCommands,
              ServiceCommands,
              StartCommands,

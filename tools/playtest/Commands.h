@@ -21,7 +21,6 @@ CommandTable ExpectCommands();
 CommandTable FishCommands();
 CommandTable InputCommands();
 CommandTable MeasureCommands();
-CommandTable MonkeyCommands();
 CommandTable ReportCommands();
 CommandTable ServiceCommands();
 CommandTable StartCommands();

@@ -110,6 +110,14 @@ void Driver::Tap(Vec2 pixel)
     Send(FingerEvent{FingerEvent::Kind::Up, FreeFinger(), pixel});
 }
 
+void Driver::TapTogether(Vec2 first, Vec2 second)
+{
+    for (const auto kind : {FingerEvent::Kind::Down, FingerEvent::Kind::Up}) {
+        Input::Current().Push(FingerEvent{kind, FreeFinger(), first});
+        Send(FingerEvent{kind, FreeFinger() + 1, second});
+    }
+}
+
 void Driver::Drag(Vec2 from, Vec2 by)
 {
     constexpr int steps = 15;

@@ -43,6 +43,8 @@ public:
     Vec2 Aim(std::string_view name);
     void Tap(std::string_view name) { Tap(Aim(name)); }
     void Tap(Vec2 pixel);
+    // Both fingers land in one frame and lift in the next.
+    void TapTogether(Vec2 first, Vec2 second);
     void Drag(Vec2 from, Vec2 by);
     // One finger stays down until Release; taps and drags meanwhile use another.
     void Press(Vec2 pixel);

@@ -1,35 +1,44 @@
 #include "playtest/commands/Dismiss.h"
 
 #include "art/theme/DismissMark.h"
+#include "engine/input/TextEntry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasQueries.h"
 #include "gameplay/UIManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "rewards/adbreak/AdBreakPanel.h"
+#include "rewards/crates/UIGachaAnimPanel.h"
+#include "rewards/wheel/UILuckyPanel.h"
 
 namespace Reelmoor::playtest {
 namespace {
 
-std::optional<canvas::Control> FrontmostWayOut()
+// An ad break has no way out while it counts down, nor has the wheel while it turns or a crate as it opens.
+bool MustBeSatThrough()
 {
-    std::optional<canvas::Control> frontmost;
-    for (const canvas::Control& control : canvas::Controls())
-        if (control.object->Find<theme::DismissMark>())
-            frontmost = control;
-    return frontmost;
+    return UIManager::Instance() && ((IsAdBreakOpen() && UI()._adBreakPanel->IsCountingDown()) ||
+                                     UI().uILuckyPanel->IsVisible() || UI().gachaAnimPanel->IsVisible());
 }
 
-// An ad break has no way out until it has counted down.
 std::optional<canvas::Control> AwaitWayOut(Driver& driver)
 {
-    constexpr double longestCountdown = 5;
-    if (IsAdBreakOpen() && !FrontmostWayOut())
-        driver.RunUntil([] { return !UI()._adBreakPanel->IsCountingDown(); }, longestCountdown);
+    constexpr double tenSpins = 90, glance = 0.1;
+    for (double waited = 0; waited < tenSpins && MustBeSatThrough() && !FrontmostWayOut(); waited += glance)
+        driver.RunSeconds(glance);
     return FrontmostWayOut();
 }
 
 } // namespace
+
+std::optional<canvas::Control> FrontmostWayOut()
+{
+    std::optional<canvas::Control> frontmost;
+    // The keyboard is not made of the theme's widgets, so its way out bears no mark.
+    for (const canvas::Control& control : canvas::Controls())
+        if (control.object->Find<theme::DismissMark>() || (TextEntry::Current() && control.object->Name() == "Cancel"))
+            frontmost = control;
+    return frontmost;
+}
 
 bool IsAdBreakOpen()
 {

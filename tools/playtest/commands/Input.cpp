@@ -1,6 +1,8 @@
 #include "engine/input/TextEntry.h"
+#include "engine/time/Time.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 
@@ -37,6 +39,14 @@ void Type(Driver& driver, Line& line)
     driver.Type(line.IsEmpty() ? "" : line.Text());
 }
 
+void RunMonkey(Driver& driver, Line& line)
+{
+    Monkey monkey(driver);
+    for (const double end = Time::RealNow() + line.Seconds(); Time::RealNow() < end;)
+        monkey.Act();
+    monkey.Rest();
+}
+
 } // namespace
 
 CommandTable InputCommands()
@@ -50,6 +60,7 @@ CommandTable InputCommands()
         {"stick", Stick},
         {"key", PressKey},
         {"type", Type},
+        {"monkey", RunMonkey},
     };
 }
 
