@@ -10,6 +10,9 @@
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/quests/ChainQuestManager.h"
 #include "support/GameTest.h"
+#include "engine/ui/CanvasQueries.h"
+
+#include <gmock/gmock.h>
 
 namespace Reelmoor {
 namespace {
@@ -75,6 +78,7 @@ TEST_F(ChainQuestTest, ATalkTypesInGameTimeAndGivesTheGameBack)
     const NpcDialougePanel& panel = *UI().NpcDialougePanel;
     const int typed = panel.dialogueText->VisibleCharacters();
     EXPECT_NEAR(typed, 11, 2);
+    EXPECT_THAT(canvas::VisibleTexts(), testing::Contains(panel.dialogues[0].substr(0, typed)));
     Time::SetScale(0);
     Play("wait 1");
     EXPECT_EQ(panel.dialogueText->VisibleCharacters(), typed);
@@ -87,7 +91,7 @@ TEST_F(ChainQuestTest, ATalkTypesInGameTimeAndGivesTheGameBack)
     EXPECT_TRUE(panel.isTyping);
     EXPECT_EQ(panel.currentIndex, 1u);
 
-    Play("dismiss\nexpect text Catch 3 fish\nexpect hidden ChainQuestPanel\nexpect hidden ScrollingArrow");
+    Play("dismiss\nexpect text Wet side down\nexpect text Catch 3 fish\nexpect hidden ChainQuestPanel\nexpect hidden ScrollingArrow");
     EXPECT_TRUE(PlayerIsFree());
 }
 

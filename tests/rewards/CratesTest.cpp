@@ -9,6 +9,8 @@
 #include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/prizes/Prizes.h"
 #include "support/GameTest.h"
+#include "rewards/crates/CrateItem.h"
+#include "engine/ui/Label.h"
 
 namespace Reelmoor {
 namespace {
@@ -46,6 +48,30 @@ TEST_F(CratesTest, TheStripStopsOnThePrizeThatIsGranted)
     EXPECT_EQ(Profile().Gem, 999);
     EXPECT_EQ(Missing(), 7u);
     EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(CratesTest, DrawsFollowTheOddsOnTheCardsAndAnOwnedPrizeGivesItsShareToTheRest)
+{
+    constexpr int draws = 20'000;
+    const auto expectOdds = [](CrateType crate, const std::vector<Ref<CrateItem>>& cards, double missingPercent) {
+        const std::vector<RawCrateItem> missing = MissingPrizes(crate);
+        std::map<int, int> wins;
+        for (int i = 0; i < draws; ++i)
+            ++wins[UIGachaAnimPanel::RollWeightedItem(missing)->Slot];
+        for (const CrateItem* card : cards) {
+            const double share = card->alreadyOwned->IsActive() ? 0 : std::stod(card->percentTxt->Text());
+            EXPECT_NEAR(double(wins[card->_data.Slot]) / draws, share / missingPercent, 0.01) << card->nameTxt->Text();
+        }
+    };
+    OpenShop(0);
+    UICratePanel& shop = *UI().cratePanel;
+    expectOdds(CrateType::CosmicCrate, shop.cosmicCrateItems, 100);
+    Play("tap LuxuryCrateTab");
+    expectOdds(CrateType::LuxuryCrate, shop.luxuryCrateItems, 100);
+
+    const RawCrateItem won = shop.luxuryCrateItems.front()->_data;
+    UI().gachaAnimPanel->GiveReward(won);
+    expectOdds(CrateType::LuxuryCrate, shop.luxuryCrateItems, 100 - won.percentGet);
 }
 
 TEST_F(CratesTest, LeavingInMidRollKeepsThePrizeOnce)

@@ -3,6 +3,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Painter.h"
+#include "engine/base/Utf8.h"
 
 namespace Reelmoor {
 namespace {
@@ -73,7 +74,8 @@ Label& Label::SetText(std::string value)
 
 std::string Label::PlainText() const
 {
-    return StripMarkup(text, style.literal);
+    const std::string plain = StripMarkup(text, style.literal);
+    return visibleCharacters < 0 ? plain : EncodeUtf8(DecodeUtf8(plain).substr(0, std::size_t(visibleCharacters)));
 }
 
 Label& Label::SetFontSize(float value)

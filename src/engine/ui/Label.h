@@ -16,7 +16,7 @@ public:
 
     const std::string& Text() const { return text; }
     Label& SetText(std::string value);
-    // Without markup.
+    // What is drawn: without markup, and as far as a typewriter has come.
     std::string PlainText() const;
 
     float FontSize() const { return style.size; }

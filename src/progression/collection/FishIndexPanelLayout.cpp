@@ -80,6 +80,7 @@ void BuildFishIndexLayout(FishIndexPanel& panel)
         MapItem& tab = BuildTab(tabs, island);
         const LayoutNode page = pages.ScrollGrid(FishCardLayout::Size, 20).Padding({14, 22, 14, 8});
         tab.mapContent = page.Scroller().Named(fmt::format("{}Page", island)).Hidden();
+        tab.mapContent->AddAlias("mapContent");
         for (const RawFishInfo& row : FishOfIsland(island))
             panel.indexItems.emplace_back(BuildCell(page, row.FishType));
         panel.mapItems.emplace_back(tab);

@@ -8,6 +8,9 @@
 #include "gameplay/sound/SoundManager.h"
 #include "progression/dialogue/ChainQuestTrigger.h"
 #include "progression/quests/ChainQuestManager.h"
+#include "progression/dialogue/RemarkToast.h"
+
+#include <boost/algorithm/string/join.hpp>
 
 namespace Reelmoor {
 
@@ -48,9 +51,17 @@ void NpcDialougePanel::OnLinesEnded()
 {
     constexpr float advanceSeconds = 2;
     if (currentOrder == OrderDialouge::Finish)
-        Controller().chainQuestManager->ScheduleAdvance(currentQuestId, advanceSeconds);
-    else
-        OnDialogueFinished();
+        return Controller().chainQuestManager->ScheduleAdvance(currentQuestId, advanceSeconds);
+    OnDialogueFinished();
+    SayPartingWords();
+}
+
+// The story moves on before anyone could ask for a second talk, so the closing lines are called after the player.
+void NpcDialougePanel::SayPartingWords()
+{
+    const auto lines = LinesOf(Tables().rawNpcDialougeData.rawNpcDialougeDatas, currentQuestId, OrderDialouge::Finish);
+    if (!lines.empty())
+        toast->Say(currentQuest->QuestNpc, boost::join(lines, " "));
 }
 
 } // namespace Reelmoor

@@ -4,6 +4,7 @@
 
 namespace Reelmoor {
 
+class RemarkToast;
 struct RawChainQuest;
 
 // The story's talks.
@@ -15,9 +16,11 @@ public:
     void OnDialogueFinished();
 
     const RawChainQuest* currentQuest = nullptr;
+    Ref<RemarkToast> toast;
 
 private:
     void OnLinesEnded() override;
+    void SayPartingWords();
 };
 
 } // namespace Reelmoor

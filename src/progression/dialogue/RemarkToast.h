@@ -8,7 +8,7 @@ namespace Reelmoor {
 class Image;
 class Label;
 
-// A few words from somebody the player was sent to meet, shown while play goes on.
+// A few words from somebody the player has met, shown while play goes on.
 class RemarkToast : public BaseUI {
 public:
     void Say(QuestNpc speaker, std::string words);

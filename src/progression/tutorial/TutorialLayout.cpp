@@ -36,7 +36,7 @@ void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, Sce
 
     ParticleImage& castSparkles = Sparkles(cast, anchors::Center);
     castSparkles.loop = true;
-    tutorial.vfxThrowBait = castSparkles;
+    tutorial.vfxThrowBait = Node(castSparkles).Named("vfxThrowBait");
     tutorial.handPointBtnThrowBait = Hand(cast, "handPointBtnThrowBait", {40, 10}, 30, castSparkles).Bob({10, -14});
 
     // Over the water, since a tap anywhere will do.
@@ -45,7 +45,7 @@ void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, Sce
     castSparkles.spread = tapSparkles.spread = 200;
     tapSparkles.lifetime = 0.3f;
     tapSparkles.emitSeconds = 0;
-    tutorial.vfxStrengthBar = tapSparkles;
+    tutorial.vfxStrengthBar = Node(tapSparkles).Named("vfxStrengthBar");
     tutorial.handTapOnStrengthBar = Hand(bar, "handTapOnStrengthBar", tapPoint + Vec2(0, 83), 160, tapSparkles);
 }
 

@@ -7,8 +7,17 @@
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/prizes/Prizes.h"
 #include "rewards/wheel/ItemInfoPanel.h"
+#include "shop/cards/CardText.h"
+#include "core/events/EventManager.h"
+#include "data/events/ProfileEvents.h"
 
 namespace Reelmoor {
+
+// Gems that were won land after their spin has ended.
+void UILuckyPanel::Awake()
+{
+    EventManager::Instance().AddListener<GemEvent>(this, [this] { TintPrices(); });
+}
 
 void UILuckyPanel::SetInfo()
 {
@@ -53,8 +62,10 @@ bool UILuckyPanel::TakePayment(int times)
         return true;
     }
     const int cost = times == 1 ? spin1Cost : spin10Cost;
-    if (!Profile().CheckGem(-cost))
+    if (!Profile().CheckGem(-cost)) {
+        RefusePrice(times == 1 ? *spin1Price : *spin10Price);
         return false;
+    }
     Profile().ChangeGem(-cost);
     return true;
 }

@@ -42,6 +42,7 @@ public:
     Ref<Image> fillCount;
     Ref<Label> textCountDownSpinleft, textCountDownFreeTime;
     Ref<Label> textInfo; // optional
+    Ref<Label> spin1Price, spin10Price;
     Ref<Button> spin1Btn, spin10Btn, itemInfoBtn, closeBtn;
     Ref<SceneObject> toastObj; // optional
     Ref<Label> toastTxt;
@@ -55,6 +56,7 @@ public:
     float visualOffset = 0;          // the angle at which cell 0 is under the pointer
 
 private:
+    void Awake() override;
     bool TakePayment(int times);
     Routine DoSpin();
     void DrawNext();
@@ -71,6 +73,7 @@ private:
     void ShowToastReward(const RawLuckySpinData& item);
     void SetInteractable(bool interactable);
     void UpdateUI();
+    void TintPrices();
     bool ShowFreeSpin();
     Routine UpdateFreeCooldown();
     void UpdateSession();

@@ -89,7 +89,9 @@ void AddSpinButtons(UILuckyPanel& panel, const Node& body)
     const LayoutNode row = body.Row(24).Bottom(170, 40);
     const ButtonNode once = SpinButton(panel, row, 1).Named("spin1Btn");
     panel.spin1Btn = once;
-    panel.spin1timeobj = Price(once, panel.spin1Cost).Named("spin1timeobj");
+    const AmountNode price = Price(once, panel.spin1Cost).Named("spin1timeobj");
+    panel.spin1timeobj = price;
+    panel.spin1Price = price.Text();
     panel.freeTxt = once.Label("FREE", text::Heading).Named("freeTxt").Tint(Gold).Bottom(62, 30).Pulse(0.08f);
     panel.textCountDownFreeTime = body.Label({}, text::Body)
                                       .Named("textCountDownFreeTime")
@@ -98,7 +100,7 @@ void AddSpinButtons(UILuckyPanel& panel, const Node& body)
 
     const ButtonNode tenTimes = SpinButton(panel, row, 10).Named("spin10Btn");
     panel.spin10Btn = tenTimes;
-    Price(tenTimes, panel.spin10Cost);
+    panel.spin10Price = Price(tenTimes, panel.spin10Cost).Text();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "rewards/prizes/Ticker.h"
 #include "rewards/wheel/ItemLuckyInfo.h"
 #include "rewards/wheel/ItemOnSpin.h"
+#include "shop/cards/CardText.h"
 
 namespace Reelmoor {
 
@@ -78,10 +79,17 @@ void UILuckyPanel::SetInteractable(bool interactable)
 
 void UILuckyPanel::UpdateUI()
 {
+    TintPrices();
     if (ShowFreeSpin())
         cooldownRoutine.Stop();
     else if (!cooldownRoutine.IsRunning())
         cooldownRoutine = StartRoutine(UpdateFreeCooldown());
+}
+
+void UILuckyPanel::TintPrices()
+{
+    TintPrice(*spin1Price, Profile().CheckGem(-spin1Cost));
+    TintPrice(*spin10Price, Profile().CheckGem(-spin10Cost));
 }
 
 // Returns whether it is free.

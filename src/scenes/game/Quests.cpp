@@ -104,6 +104,7 @@ void AddQuests(GameSceneParts& scene)
     for (const IslandPlaces& island : scene.world.islands)
         Populate(island, scene.controller, toast);
     AddPanels(scene);
+    scene.ui.NpcDialougePanel->toast = toast;
 }
 
 } // namespace Reelmoor

@@ -17,8 +17,8 @@ Node AddTab(UIInventoryPanel& panel, const LayoutNode& tabs, const Node& pages, 
 {
     const ButtonNode tab = tabs.Tab("OnSelect", words, std::move(icon)).Named(words + "Tab").Flexible();
     auto& item = tab.Add<BarItem>();
-    item.unselectItem = tab.Unselected();
-    item.selectItem = tab.Selected();
+    item.unselectItem = tab.Unselected().Named("unselectItem");
+    item.selectItem = tab.Selected().Named("selectItem");
     item.selectItem->Object().SetActive(true);
     tab.OnClick(item, &BarItem::OnSelect);
     panel.barItems.push_back(item);
@@ -32,7 +32,7 @@ template <class Card, class Type>
 std::pair<Card&, CardLayout> AddCard(const LayoutNode& grid, Type item)
 {
     const auto added = CardLayout::Add<Card>(grid, item);
-    added.second.whole.Clickable("OnEquip").OnClick(added.first, &Card::OnPreview).OnClick(added.first, &Card::OnEquip);
+    added.second.whole.Clickable("OnEquip").Named("OnPreview").OnClick(added.first, &Card::OnPreview).OnClick(added.first, &Card::OnEquip);
     return added;
 }
 

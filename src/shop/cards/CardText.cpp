@@ -1,6 +1,7 @@
 #include "shop/cards/CardText.h"
 
 #include "art/theme/Palette.h"
+#include "engine/tween/Tweens.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,14 @@ std::string CountText(int count, int total)
 void TintPrice(Label& label, bool affordable)
 {
     label.SetTint(affordable ? colors::White : theme::Bad);
+}
+
+void RefusePrice(Label& label)
+{
+    constexpr float swell = 0.35f, seconds = 0.5f;
+    TintPrice(label, false);
+    tween::Complete(label.Object());
+    tween::PunchScale(label, label.Object(), Vec3(swell), seconds);
 }
 
 } // namespace Reelmoor

@@ -17,5 +17,7 @@ std::string CupsText(int cups);
 std::string CountText(int count, int total);
 // A price turns red while the player cannot pay it.
 void TintPrice(Label& label, bool affordable);
+// Draws the eye to it after a tap that could not pay.
+void RefusePrice(Label& label);
 
 } // namespace Reelmoor

@@ -48,8 +48,10 @@ void PetShopItem::OnBuyGold()
 {
     if (!IsOnSaleFor(BuyType::Gold))
         return;
-    if (Profile().Gold < data->Dolla)
-        return Log::Info("Not enough gold to purchase this pet.");
+    if (Profile().Gold < data->Dolla) {
+        Log::Info("Not enough gold to purchase this pet.");
+        return RefusePrice(*DollarText);
+    }
     Profile().ChangeGold(-data->Dolla);
     Profile().AddCupPoint(data->Cup);
     Adopt("buy_pet_dolla");
@@ -59,8 +61,10 @@ void PetShopItem::OnBuyGem()
 {
     if (!IsOnSaleFor(BuyType::Diamond))
         return;
-    if (Profile().Gem < data->Gem)
-        return Log::Info("Not enough gems to purchase this pet.");
+    if (Profile().Gem < data->Gem) {
+        Log::Info("Not enough gems to purchase this pet.");
+        return RefusePrice(*DiamondText);
+    }
     Profile().ChangeGem(-data->Gem);
     Profile().AddCupPoint(data->Cup);
     Adopt("buy_pet_gem");

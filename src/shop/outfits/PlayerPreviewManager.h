@@ -27,4 +27,10 @@ private:
     void Awake() override;
 };
 
+// Marks an ally's model, whose look never changes.
+class AllyOutFit final : public Component {
+public:
+    void SetInfo() {}
+};
+
 } // namespace Reelmoor

@@ -23,6 +23,7 @@ ShopOutfitItem& AddOutfitCard(const LayoutNode& grid, CharacterType outfit)
 
     const Node foot = layout.AddFoot("Wear", "Wearing");
     card.owned = card.useText;
+    card.owned->Object().AddAlias("owned");
     card.treasure = CardLayout::Face(foot, Navy, "icons/crate", "Crate").Named("treasure");
     std::tie(card.video, card.videoCount) = CardLayout::Price(foot, BuyType::Video, "video", "videoCount");
     return card;

@@ -61,6 +61,7 @@ void BuildRodShopLayout(UIShopPanel& panel)
         card.luck = layout.Stat("luck", "icons/luck");
         card.purchased = layout.picture.Icon("icons/bag", 52).Named("purchased").At(anchors::TopLeft, {4, -6});
         BuildOffer(card, layout, "Equip");
+        card.gemCost->AddAlias("Diamond");
         panel.rodItems.push_back(card);
     }
 }

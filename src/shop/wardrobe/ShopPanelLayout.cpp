@@ -55,7 +55,7 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
 
     tile.selectingTick = whole.Icon("icons/check", 68).Named("selectingTick").At(anchors::BottomRight, {-12, 18});
     tile.selectingBg = whole.Highlight().Named("selectingBg");
-    whole.Clickable("SetSelect").OnClick(tile, [&tile, panel = Ref(panel)] { panel->SetSelect(tile); });
+    whole.Clickable("SetSelect").Named("Select").OnClick(tile, [&tile, panel = Ref(panel)] { panel->SetSelect(tile); });
 }
 
 void BuildTabs(ShopPanel& panel, const LayoutNode& row, const Node& well)
