@@ -2,6 +2,7 @@
 #include "data/events/ProgressionEvents.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Label.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/fishing/StrengthBar.h"
@@ -10,7 +11,6 @@
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/quests/ChainQuestManager.h"
 #include "support/GameTest.h"
-#include "engine/ui/CanvasQueries.h"
 
 #include <gmock/gmock.h>
 
@@ -91,7 +91,8 @@ TEST_F(ChainQuestTest, ATalkTypesInGameTimeAndGivesTheGameBack)
     EXPECT_TRUE(panel.isTyping);
     EXPECT_EQ(panel.currentIndex, 1u);
 
-    Play("dismiss\nexpect text Wet side down\nexpect text Catch 3 fish\nexpect hidden ChainQuestPanel\nexpect hidden ScrollingArrow");
+    Play("dismiss\nexpect text Wet side down\nexpect text Catch 3 fish\nexpect hidden ChainQuestPanel\nexpect hidden "
+         "ScrollingArrow");
     EXPECT_TRUE(PlayerIsFree());
 }
 

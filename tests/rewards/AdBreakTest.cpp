@@ -1,3 +1,4 @@
+#include "engine/storage/Prefs.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/RateUsPanel.h"
 #include "rewards/adbreak/AdBreakPanel.h"
@@ -18,6 +19,7 @@ TEST_F(LongAdBreak, SixBreaksClimbTheLadderAndStartItOver)
     for (int visit = 0; visit < 6; ++visit) {
         Play("wait 85");
         EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(Prefs::GetInt("gem"), Profile().Gem);
         Play("expect visible AdBreakPanel\nexpect hidden GameplayPanel\nad watch\ntap AdBreakPanel/OnClaim");
     }
     Play("wait 3");

@@ -2,15 +2,15 @@
 #include "engine/device/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "gameplay/fishing/FishingRod.h"
 #include "gameplay/fishing/PlayerFishing.h"
+#include "rewards/crates/CrateItem.h"
 #include "rewards/crates/CrateItemGacha.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/prizes/Prizes.h"
 #include "support/GameTest.h"
-#include "rewards/crates/CrateItem.h"
-#include "engine/ui/Label.h"
 
 namespace Reelmoor {
 namespace {

@@ -42,7 +42,7 @@ TEST_F(OutfitShopTest, PetsAreComeByFourWaysAndAFourthSendsTheFirstHome)
     Profile().Gem = RowOf(FairyButterfly).Gem;
     Play("tap ShowPets");
     for (const PetType pet : {PoliceDog, WhiteDragon, Bunny, Fox, FairyButterfly, FireAnt})
-        Play(fmt::format("tap ShopOutfitPanel/{}Card", pet));
+        Play(fmt::format("tap {}Card/OnlyWatchVideo", pet));
     Play("ad watch\nwait 0.2");
     EXPECT_FALSE(Profile().GetPetUnlock(PoliceDog) || Profile().GetPetUnlock(WhiteDragon));
     EXPECT_EQ(Profile().Gold + Profile().Gem, 0);

@@ -3,6 +3,7 @@
 #include "data/SceneContract.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasQueries.h"
+#include "engine/ui/PointerListener.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Script.h"
 
@@ -27,7 +28,9 @@ bool Matches(const SceneObject& object, std::string_view name)
         return MatchesStep(object, name);
     if (!MatchesStep(object, name.substr(slash + 1)))
         return false;
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+    // A cell that is its own button also answers as "Cell/Handler".
+    const SceneObject* first = object.Find<IPointerListener>() ? &object : object.Parent();
+    for (const SceneObject* above = first; above; above = above->Parent())
         if (Matches(*above, name.substr(0, slash)))
             return true;
     return false;

@@ -1,9 +1,9 @@
 #include "engine/ui/Label.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Painter.h"
-#include "engine/base/Utf8.h"
 
 namespace Reelmoor {
 namespace {

@@ -70,7 +70,7 @@ void NewFishPanel::WatchVideo()
 void NewFishPanel::Pay(int gems)
 {
     if (gems > 0)
-        FlyIns().PlayDiamonAttraction({this, [gems] { Profile().ChangeGem(gems); }});
+        FlyIns().PlayDiamonAttraction({this, [gems] { Profile().ChangeDiamond(gems); }});
 }
 
 void NewFishPanel::OnOutAnimationFinish()

@@ -7,8 +7,8 @@
 #include "gameplay/GameController.h"
 #include "gameplay/sound/SoundManager.h"
 #include "progression/dialogue/ChainQuestTrigger.h"
-#include "progression/quests/ChainQuestManager.h"
 #include "progression/dialogue/RemarkToast.h"
+#include "progression/quests/ChainQuestManager.h"
 
 #include <boost/algorithm/string/join.hpp>
 

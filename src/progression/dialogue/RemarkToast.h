@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/BaseUI.h"
 #include "data/types/QuestTypes.h"
+#include "gameplay/hud/HudPrompt.h"
 
 namespace Reelmoor {
 
@@ -9,7 +9,7 @@ class Image;
 class Label;
 
 // A few words from somebody the player has met, shown while play goes on.
-class RemarkToast : public BaseUI {
+class RemarkToast : public HudPrompt {
 public:
     void Say(QuestNpc speaker, std::string words);
 

@@ -1,6 +1,8 @@
 #include "rewards/wheel/UILuckyPanel.h"
 
+#include "core/events/EventManager.h"
 #include "data/PlayerProfile.h"
+#include "data/events/ProfileEvents.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PendingGrants.h"
 #include "gameplay/UIManager.h"
@@ -8,8 +10,6 @@
 #include "rewards/prizes/Prizes.h"
 #include "rewards/wheel/ItemInfoPanel.h"
 #include "shop/cards/CardText.h"
-#include "core/events/EventManager.h"
-#include "data/events/ProfileEvents.h"
 
 namespace Reelmoor {
 

@@ -32,7 +32,10 @@ template <class Card, class Type>
 std::pair<Card&, CardLayout> AddCard(const LayoutNode& grid, Type item)
 {
     const auto added = CardLayout::Add<Card>(grid, item);
-    added.second.whole.Clickable("OnEquip").Named("OnPreview").OnClick(added.first, &Card::OnPreview).OnClick(added.first, &Card::OnEquip);
+    added.second.whole.Clickable("OnEquip")
+        .Named("OnPreview")
+        .OnClick(added.first, &Card::OnPreview)
+        .OnClick(added.first, &Card::OnEquip);
     return added;
 }
 
