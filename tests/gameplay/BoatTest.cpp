@@ -1,5 +1,8 @@
 #include "art/terrain/SeaLevel.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/hud/GameplayPanel.h"
+#include "playtest/Names.h"
 #include "support/GameTest.h"
 
 namespace Reelmoor {
@@ -11,15 +14,7 @@ protected:
 
     void Summon() { Play("tap GameplayPanel/ThrowBoat\nwait 3.5"); }
 
-    void Board()
-    {
-        Play("teleport HomePortPier\nwait 0.5");
-        Summon();
-        driver->SetStick({0, 1});
-        ASSERT_TRUE(driver->RunUntil([] { return ThePlayer().GetInBoat(); }, 5));
-        driver->SetStick({});
-        Play("tap UIDriveBoat/OnUseBoat\nwait 0.5\nexpect hidden UIDriveBoat");
-    }
+    void Board() { Play("teleport HomePortPier\nboard\nwait 0.5\nexpect hidden UIDriveBoat"); }
 };
 
 TEST_F(BoatTest, EveryBoatFloatsOffThePierAndReplacesTheLast)
@@ -65,21 +60,45 @@ TEST_F(BoatTest, TheRiderSailsAtTheBoatsSpeedAndCanJumpOffAndOnAtSea)
     EXPECT_TRUE(player.IsOnBoat());
 }
 
-TEST_F(BoatTest, GoingHomeLeavesTheBoatAtSea)
-{
-    Board();
-    Play("tap GoToHouse\nwait 1");
-    EXPECT_GT(glm::distance(Controller().boatPlayerSpawn->Object().Position(), ThePlayer().Object().Position()), 50);
-    EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
-    EXPECT_TRUE(PlayerIsFree());
-}
-
 TEST_F(BoatTest, TheShoreEndsTheRide)
 {
     Board();
     Play("walk SpawnPoint");
     EXPECT_FALSE(ThePlayer().IsOnBoat());
     EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(BoatTest, TheRiderCanFishAndSailOn)
+{
+    Board();
+    Play("stick 0 1\nwait 1\nstick 0 0\nwait 0.1\nfish 1\ndismiss");
+    EXPECT_TRUE(PlayerIsFree());
+    EXPECT_TRUE(ThePlayer().IsOnBoat());
+}
+
+TEST_F(BoatTest, GoingHomeLeavesTheBoatAndTheLineBehind)
+{
+    Board();
+    Play("tap RodSlot\npress GameplayPanel/ThrowBait\nwait 1\nrelease\nwait 1");
+    ASSERT_TRUE(ThePlayer().playerFishing->IsFishing());
+    const Vec3 mooring = Controller().boatPlayerSpawn->Object().Position();
+
+    Play("tap GoToHouse\nwait 1\nexpect hidden UIDriveBoat");
+    EXPECT_THAT(ThePlayer().Object().Position(), IsNear(playtest::Named("HouseEntry").Position(), 0.5f));
+    EXPECT_THAT(Controller().boatPlayerSpawn->Object().Position(), IsNear(mooring, 0.1f));
+    EXPECT_FALSE(ThePlayer().IsOnBoat() || ThePlayer().playerFishing->IsFishing());
+    EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
+    EXPECT_FALSE(UI().gameplayPanel->ThrowBoat->IsActive()) << "it would lie over the cast button";
+    EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(BoatTest, AFishHookedAtOneIslandIsLetGoAtTheNext)
+{
+    Play("teleport HomePortPier\nwait 0.5\ntap RodSlot\npress GameplayPanel/ThrowBait\nwait 1\nrelease");
+    ASSERT_TRUE(driver->RunUntil([] { return ThePlayer().playerFishing->IsReeling(); }, 5));
+    Play("teleport CoconutIslePier");
+    EXPECT_TRUE(PlayerIsFree());
+    Play("pier\nfish 1");
 }
 
 } // namespace

@@ -13,8 +13,10 @@ CommandTable AllCommands()
              InputCommands,
              MeasureCommands,
              ReportCommands,
+             SailCommands,
              ServiceCommands,
              StartCommands,
+             StoryCommands,
              TravelCommands,
          })
         all.merge(group());

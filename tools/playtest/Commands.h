@@ -22,8 +22,10 @@ CommandTable FishCommands();
 CommandTable InputCommands();
 CommandTable MeasureCommands();
 CommandTable ReportCommands();
+CommandTable SailCommands();
 CommandTable ServiceCommands();
 CommandTable StartCommands();
+CommandTable StoryCommands();
 CommandTable TravelCommands();
 
 CommandTable AllCommands();

@@ -58,6 +58,7 @@ void Driver::RunFrames(int count)
             if (draw)
                 draw();
         }
+        framesUntilPopups = std::max(framesUntilPopups - 1, 0);
         if (Failures::Count() > 0)
             throw ScriptError("a callback failed: " + Failures::First());
     }
@@ -159,6 +160,16 @@ void Driver::Type(std::string text)
     else
         Send(TextEvent{std::move(text)});
     PressKey(Key::Enter);
+}
+
+void Driver::ExpectPopupsWithin(double seconds)
+{
+    framesUntilPopups = std::max(framesUntilPopups, FramesIn(seconds));
+}
+
+void Driver::AwaitExpectedPopups()
+{
+    RunFrames(framesUntilPopups);
 }
 
 void Driver::Send(InputEvent event)

@@ -56,6 +56,10 @@ public:
     void PressKey(Key key);
     void Type(std::string text);
 
+    // A catch opens its popups some seconds later. Whoever wants a clear screen waits for them first.
+    void ExpectPopupsWithin(double seconds);
+    void AwaitExpectedPopups();
+
     Runtime& Game() const { return runtime; }
     // The script's own chance, so that it does not disturb the game's.
     Generator& Chance() { return chance; }
@@ -74,6 +78,7 @@ private:
     std::ostream& output;
     std::optional<Vec2> held;
     std::optional<WallClock::time_point> lastFrame; // only in real time
+    int framesUntilPopups = 0;
 };
 
 } // namespace Reelmoor::playtest

@@ -76,11 +76,11 @@ void PlayerFishing::Update()
     if (_isFishing && !_isAutoFishing)
         _player->isCannotMove = true;
 
-    // From straight behind, the player would hide the bobber. The camera stays aside between casts.
+    // From straight behind, the player would hide the bobber or a thrown boat. The camera stays aside between casts.
     CameraCollider& boom = FollowPlayer::Instance()->CameraCollider();
-    if (_isFishing || _luckBar->Object().IsActive())
+    if (_isFishing || _luckBar->Object().IsActive() || _player->isThrowing)
         boom.isOverShoulder = true;
-    else if (_player->isMove || !_isBring)
+    else if (_player->isMove || !(_isBring || Controller().boatPlayerSpawn))
         boom.isOverShoulder = false;
 }
 
@@ -230,6 +230,13 @@ void PlayerFishing::CancelFishing()
     else if (_isBring)
         hud.ThrowBait->SetActive(true);
     ResetFishing();
+}
+
+void PlayerFishing::LeaveSpot()
+{
+    UI().gameplayPanel->StopAutoFishing();
+    if (_isFishing)
+        CancelFishing();
 }
 
 // Every ending comes through here, so this is where the player leaves the pose and is freed.

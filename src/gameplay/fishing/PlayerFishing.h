@@ -53,6 +53,8 @@ public:
     // Its other endings.
     void HandleBaitCollisionFail();
     void CancelFishing();
+    // For a player who is taken elsewhere: drops the turn, if there is one, and automatic fishing.
+    void LeaveSpot();
     void ResetFishing();
     void CancelFishBiteTween() { _fishBiteTween.Kill(); }
     void ResetFishReference() { _fish = nullptr; }

@@ -137,7 +137,8 @@ void GameplayPanel::OnSelectFish(const SelectFishEvent& event)
 void GameplayPanel::UpdateBoatState(bool isOnBoat)
 {
     _isOnBoat = isOnBoat;
-    ThrowBoat->SetActive(!_isOnBoat);
+    // With the rod in hand, its place belongs to the cast button.
+    ThrowBoat->SetActive(!_isOnBoat && !ThePlayer().playerFishing->IsBring());
 }
 
 void GameplayPanel::StopAutoFishing()

@@ -133,9 +133,7 @@ void GameplayPanel::ShowLeaderBoard()
 void GameplayPanel::GoToHouse()
 {
     // Or the line would stretch from the house to wherever it was cast.
-    StopAutoFishing();
-    if (PlayerFishing& fishing = *ThePlayer().playerFishing; fishing.IsFishing())
-        fishing.CancelFishing();
+    ThePlayer().playerFishing->LeaveSpot();
     Controller().roomController->SetPlayerTransform();
     ThePlayer().SetBoatIsJump();
 }

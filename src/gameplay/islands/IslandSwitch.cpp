@@ -4,6 +4,7 @@
 #include "engine/navigation/NavGraph.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/bots/BotPlaces.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/islands/Map.h"
 #include "gameplay/islands/MapManager.h"
 #include "gameplay/player/Player.h"
@@ -83,6 +84,8 @@ void GameController::GetInfos()
 void GameController::HandleMapTrigger(const Reelmoor::Map& map)
 {
     const int id = int(map._mapType);
+    if (id != Map)
+        player->playerFishing->LeaveSpot();
     ClearAllBots();
     SetActiveAStar(id);
     SetActiveMapObject(id);

@@ -16,7 +16,7 @@ namespace {
 // An ad break has no way out while it counts down, nor has the wheel while it turns or a crate as it opens.
 bool MustBeSatThrough()
 {
-    return UIManager::Instance() && ((IsAdBreakOpen() && UI()._adBreakPanel->IsCountingDown()) ||
+    return UIManager::Instance() && ((UI()._adBreakPanel->IsVisible() && UI()._adBreakPanel->IsCountingDown()) ||
                                      UI().uILuckyPanel->IsVisible() || UI().gachaAnimPanel->IsVisible());
 }
 
@@ -40,11 +40,6 @@ std::optional<canvas::Control> FrontmostWayOut()
     return frontmost;
 }
 
-bool IsAdBreakOpen()
-{
-    return UIManager::Instance() && UI()._adBreakPanel->IsVisible();
-}
-
 void DismissPopups(Driver& driver)
 {
     // A dialogue takes a tap or two for every line.
@@ -58,9 +53,29 @@ void DismissPopups(Driver& driver)
     }
 }
 
+void ClearScreen(Driver& driver)
+{
+    driver.AwaitExpectedPopups();
+    DismissPopups(driver);
+}
+
+Vec2 AimPastPopups(Driver& driver, std::string_view control)
+{
+    constexpr int mostTries = 12;
+    for (int tries = 1;; ++tries) {
+        DismissPopups(driver);
+        try {
+            return driver.Aim(control);
+        } catch (const ScriptError&) {
+            if (tries == mostTries)
+                throw;
+        }
+    }
+}
+
 CommandTable DismissCommands()
 {
-    return {{"dismiss", [](Driver& driver, Line&) { DismissPopups(driver); }}};
+    return {{"dismiss", [](Driver& driver, Line&) { ClearScreen(driver); }}};
 }
 
 } // namespace Reelmoor::playtest

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasQueries.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Reelmoor::playtest {
 
@@ -14,6 +15,9 @@ std::optional<canvas::Control> FrontmostWayOut();
 // Taps the plain way out of every open popup and ad, front to back, and of those that follow them.
 // It takes no time when none is open.
 void DismissPopups(Driver& driver);
-bool IsAdBreakOpen();
+// The same, once the popups that are on their way have opened.
+void ClearScreen(Driver& driver);
+// Driver::Aim, for a control that a popup may cover at any moment.
+Vec2 AimPastPopups(Driver& driver, std::string_view control);
 
 } // namespace Reelmoor::playtest

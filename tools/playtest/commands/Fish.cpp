@@ -1,3 +1,5 @@
+#include "playtest/commands/Fish.h"
+
 #include "data/PlayerProfile.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -18,21 +20,6 @@ constexpr std::string_view CastButton = "GameplayPanel/ThrowBait";
 PlayerFishing& Fishing()
 {
     return *ThePlayer().playerFishing;
-}
-
-// Popups open by themselves, so one may come between the dismissal and the aim.
-Vec2 AimPastPopups(Driver& driver, std::string_view control)
-{
-    constexpr int mostTries = 12;
-    for (int tries = 1;; ++tries) {
-        DismissPopups(driver);
-        try {
-            return driver.Aim(control);
-        } catch (const ScriptError&) {
-            if (tries == mostTries)
-                throw;
-        }
-    }
 }
 
 void Cast(Driver& driver)
@@ -62,30 +49,39 @@ void FinishTurn(Driver& driver)
     driver.RunUntil([] { return !Controller().cameraFishLegend->IsPlaying(); }, 10);
 }
 
-void LandFish(Driver& driver, Line& line)
+} // namespace
+
+bool PlayTurn(Driver& driver)
 {
-    constexpr int mostMisses = 20;
-    const int wanted = Profile().GetFishCount() + line.Count();
+    constexpr double untilLevelUp = 1, untilNewSpecies = 4;
+    const int fishBefore = Profile().GetFishCount();
+    const std::size_t speciesBefore = Profile().GetCaughtFishTypes().size();
+    if (!Fishing().IsFishing())
+        Cast(driver);
+    FinishTurn(driver);
+    if (Profile().GetFishCount() <= fishBefore)
+        return false;
+    driver.ExpectPopupsWithin(Profile().GetCaughtFishTypes().size() > speciesBefore ? untilNewSpecies : untilLevelUp);
+    return true;
+}
+
+void LandFish(Driver& driver, int count)
+{
+    constexpr int mostMisses = 60;
     if (UI().gameplayPanel->IsAutoFishing())
         driver.Tap(AimPastPopups(driver, "GameplayPanel/OnAutoFishingClick"));
-    for (int misses = 0; Profile().GetFishCount() < wanted;) {
+    for (int landed = 0; landed < count; ++landed) {
         if (!UI().inventoryPanel->CanAddFishToInventory(1))
             throw ScriptError("the bag is full");
-        if (misses == mostMisses)
-            throw ScriptError(fmt::format("{} casts in a row landed nothing", mostMisses));
-        const int before = Profile().GetFishCount();
-        if (!Fishing().IsFishing())
-            Cast(driver);
-        FinishTurn(driver);
-        misses = Profile().GetFishCount() > before ? 0 : misses + 1;
+        for (int misses = 1; !PlayTurn(driver); ++misses)
+            if (misses == mostMisses)
+                throw ScriptError(fmt::format("{} casts in a row landed nothing", mostMisses));
     }
 }
 
-} // namespace
-
 CommandTable FishCommands()
 {
-    return {{"fish", LandFish}};
+    return {{"fish", [](Driver& driver, Line& line) { LandFish(driver, line.Count()); }}};
 }
 
 } // namespace Reelmoor::playtest

@@ -4,6 +4,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasQueries.h"
+#include "engine/ui/Joystick.h"
+#include "gameplay/GameController.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/player/Player.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/Names.h"
@@ -15,7 +20,7 @@
 namespace Reelmoor::playtest {
 namespace {
 
-SceneObject& ThePlayer()
+SceneObject& Walker()
 {
     SceneObject* player = FindPlayer();
     if (!player)
@@ -34,30 +39,19 @@ Vec2 StickToward(Vec3 direction)
                            dot(direction, ahead) / std::max(dot(ahead, ahead), lookingStraightDown)));
 }
 
-// False when the player stops getting nearer.
-bool SteerTo(Driver& driver, const Ref<SceneObject>& player, Vec3 point)
+// A popup lies over the stick, or something holds the player still.
+bool IsStickTakenAway()
 {
-    constexpr float closeEnough = 0.3f, progress = 0.2f;
-    constexpr int patience = 90; // frames
-    const auto toGo = [&] { return Flattened(point - player->Position()); };
-    float best = length(toGo()), stride = 0;
-    for (int stalled = 0; length(toGo()) > closeEnough + stride; ++stalled) {
-        if (stalled > patience)
-            return false;
-        if (IsAdBreakOpen()) {
-            driver.SetStick({});
-            DismissPopups(driver);
-        }
-        const float before = length(toGo());
-        driver.SetStick(StickToward(toGo()));
-        driver.RunFrames();
-        stride = std::abs(before - length(toGo()));
-        if (length(toGo()) < best - progress) {
-            best = length(toGo());
-            stalled = 0;
-        }
-    }
-    return true;
+    if (!GameController::Instance())
+        return false;
+    const Joystick& stick = *UI().joystick;
+    return ThePlayer().isCannotMove || canvas::TouchTargetAt(stick.base->ScreenRect().Center()) != &stick.Object();
+}
+
+void WinStickBack(Driver& driver)
+{
+    driver.SetStick({});
+    DismissPopups(driver);
 }
 
 // A solid target stops the player short of its middle, and so does a zone that opens a dialogue.
@@ -73,17 +67,47 @@ bool IsAt(const SceneObject& player, const SceneObject& target)
 
 } // namespace
 
+bool SteerTo(Driver& driver, Vec3 point, const std::function<bool()>& isDone)
+{
+    constexpr float closeEnough = 0.3f, progress = 0.2f;
+    constexpr int patience = 90, framesAGlance = 10;
+    const Ref<SceneObject> player = Walker();
+    const auto toGo = [&] { return Flattened(point - player->Position()); };
+    float best = length(toGo()), stride = 0;
+    for (int frame = 0, stalled = 0; length(toGo()) > closeEnough + stride && !isDone(); ++frame, ++stalled) {
+        if (stalled > patience)
+            return false;
+        if (frame % framesAGlance == 0 && IsStickTakenAway())
+            WinStickBack(driver);
+        const float before = length(toGo());
+        driver.SetStick(StickToward(toGo()));
+        driver.RunFrames();
+        stride = std::abs(before - length(toGo()));
+        if (length(toGo()) < best - progress) {
+            best = length(toGo());
+            stalled = 0;
+        }
+    }
+    return true;
+}
+
 void WalkTo(Driver& driver, SceneObject& targetObject)
 {
-    const Ref<SceneObject> player = ThePlayer(), target = targetObject;
+    const Ref<SceneObject> player = Walker(), target = targetObject;
     constexpr int attempts = 5;
+    // What the target itself opens stays open.
+    const auto hasMet = [&] { return !target || (IsAt(*player, *target) && IsStickTakenAway()); };
+    // A short walk would be over before the last catch has shown its popups.
+    driver.AwaitExpectedPopups();
+    if (IsStickTakenAway())
+        WinStickBack(driver);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0)
             driver.PressKey(Key::Space);
         bool gotThrough = true;
         for (const NavCorner& corner : PlanRoute(player->Position(), target->Position())) {
-            gotThrough = SteerTo(driver, player, corner.position);
-            if (!gotThrough || !target)
+            gotThrough = SteerTo(driver, corner.position, hasMet);
+            if (!gotThrough || hasMet())
                 break;
             if (corner.startsLink)
                 driver.PressKey(Key::Space);
@@ -105,7 +129,7 @@ void WalkTo(Driver& driver, SceneObject& targetObject)
 
 void TeleportTo(Driver& driver, const SceneObject& target)
 {
-    SceneObject& player = ThePlayer();
+    SceneObject& player = Walker();
     player.SetPosition(target.Position());
     player.SetForward(Flattened(target.Forward()));
     if (auto* body = player.Find<Rigidbody>())

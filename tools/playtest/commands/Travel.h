@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Math.h"
+
+#include <functional>
+
 namespace Reelmoor {
 class SceneObject;
 }
@@ -8,7 +12,10 @@ namespace Reelmoor::playtest {
 
 class Driver;
 
-// Steers the player there with the stick; throws a ScriptError when stuck.
+// Holds the stick straight towards the point until the player is there or `isDone`, and closes any popup that takes
+// the stick away meanwhile. False when the player stops getting nearer. The stick is left pushed.
+bool SteerTo(Driver& driver, Vec3 point, const std::function<bool()>& isDone);
+// Steers the player there by the islands' paths; throws a ScriptError when stuck.
 void WalkTo(Driver& driver, SceneObject& target);
 // Puts the player there, facing as the target does.
 void TeleportTo(Driver& driver, const SceneObject& target);
