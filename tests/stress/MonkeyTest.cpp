@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "art/terrain/SeaLevel.h"
 #include "core/ui/BaseUI.h"
 #include "engine/time/Time.h"
 #include "stress/StressTest.h"
@@ -32,6 +33,18 @@ constexpr Weather weathers[] = {
 
 class MonkeyTest : public StressTest {
 protected:
+    // A popup that was on its way may spoil a try.
+    bool CanWalkAway()
+    {
+        constexpr int mostTries = 3;
+        for (int tries = 0; tries < mostTries; ++tries) {
+            GetFree();
+            if (PlayerIsFree())
+                return ThePlayer().Object().Position().y > SwimLevel - 1;
+        }
+        return false;
+    }
+
     void NoteWhereItIs()
     {
         for (const BaseUI* panel : panels)
@@ -81,7 +94,9 @@ TEST_P(MonkeyTest, LeavesThePlayerAbleToWalkAndFish)
         }
         monkey.Rest();
         Play("network on\n start");
-        GetFree();
+        ASSERT_TRUE(CanWalkAway()) << testing::PrintToString(ThePlayer().Object().Position());
+        if (round % 2 == 0)
+            CatchAFish();
         if (round % roundsADay == 0)
             Play("clock 86400");
     }

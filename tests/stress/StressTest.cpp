@@ -115,6 +115,8 @@ void StressTest::CatchAFish()
 {
     if (!UI().inventoryPanel->CanAddFishToInventory(2))
         Profile().SellAllFishWithMultiplier(1);
+    if (ThePlayer().IsOnBoat())
+        Play("key Space");
     Play("teleport HomePortPier\n wait 0.3\n fish 1");
 }
 

@@ -100,8 +100,8 @@ Vec2 Driver::Aim(std::string_view name)
 {
     constexpr double showAnimation = 0.75;
     const SceneObject* control = nullptr;
-    if (!RunUntil([&] { return Hindrance(control = FindNamed(name)).empty(); }, showAnimation))
-        throw ScriptError(fmt::format("{} {}", name, Hindrance(control)));
+    if (!RunUntil([&] { return Hindrance(control = FindActive(name)).empty(); }, showAnimation))
+        throw ScriptError(fmt::format("{} {}", name, Hindrance(FindNamed(name))));
     return control->Get<RectTransform>().ScreenRect().Center();
 }
 

@@ -190,7 +190,7 @@ void Monkey::Sail()
     if (!TapIfOffered("ThrowBoat"))
         return;
     driver.RunSeconds(launchSeconds);
-    if (const SceneObject* boat = FindNamed("BoatController"); boat && boat->IsActiveInHierarchy())
+    if (const SceneObject* boat = FindActive("BoatController"))
         TeleportTo(driver, *boat);
     driver.RunSeconds(boardingSeconds);
     TapIfOffered("OnUseBoat");

@@ -36,26 +36,43 @@ bool Matches(const SceneObject& object, std::string_view name)
     return false;
 }
 
-} // namespace
-
-std::vector<SceneObject*> AllNamed(std::string_view name)
+std::vector<SceneObject*> Matching(std::string_view name, SceneObject::Search search)
 {
-    std::vector<SceneObject*> matches = Scene::Current().Objects();
+    std::vector<SceneObject*> matches = Scene::Current().Objects(search);
     std::erase_if(matches, [&](const SceneObject* object) { return !Matches(*object, name); });
     std::ranges::sort(matches, {}, &SceneObject::Id);
     return matches;
 }
 
-SceneObject* FindNamed(std::string_view name)
+SceneObject* Likeliest(const std::vector<SceneObject*>& matches)
 {
-    const std::vector<SceneObject*> matches = AllNamed(name);
+    if (matches.size() < 2)
+        return matches.empty() ? nullptr : matches.front();
     const SceneObject* player = FindPlayer();
     const auto rank = [&](const SceneObject* object) {
         const float away =
             player && !object->Find<RectTransform>() ? distance(object->Position(), player->Position()) : 0;
-        return std::tuple(!object->IsActiveInHierarchy(), !canvas::IsVisible(*object), away);
+        return std::tuple(!canvas::IsVisible(*object), away);
     };
-    return matches.empty() ? nullptr : std::ranges::min(matches, {}, rank);
+    return std::ranges::min(matches, {}, rank);
+}
+
+} // namespace
+
+std::vector<SceneObject*> AllNamed(std::string_view name)
+{
+    return Matching(name, SceneObject::Search::IncludeInactive);
+}
+
+SceneObject* FindActive(std::string_view name)
+{
+    return Likeliest(Matching(name, SceneObject::Search::ActiveOnly));
+}
+
+SceneObject* FindNamed(std::string_view name)
+{
+    SceneObject* active = FindActive(name);
+    return active ? active : Likeliest(AllNamed(name));
 }
 
 SceneObject& Named(std::string_view name)

@@ -16,7 +16,9 @@ std::vector<SceneObject*> AllNamed(std::string_view name);
 // An active match before an inactive one; then one that can be seen; then the nearest to the player.
 // Null when there is none.
 SceneObject* FindNamed(std::string_view name);
-// The same, but throws a ScriptError.
+// The same among active objects only, which is quick enough to ask every frame.
+SceneObject* FindActive(std::string_view name);
+// FindNamed, but throws a ScriptError.
 SceneObject& Named(std::string_view name);
 
 // The object tagged "Player", or null.

@@ -2,15 +2,15 @@
 
 #include <boost/core/demangle.hpp>
 
-#include <typeindex>
 #include <unordered_map>
 
 namespace Reelmoor {
 
 const std::string& TypeName(const std::type_info& type)
 {
-    static std::unordered_map<std::type_index, std::string> names;
-    const auto [entry, isNew] = names.try_emplace(type);
+    // By address: hashing a type_index reads its whole name every time.
+    static std::unordered_map<const std::type_info*, std::string> names;
+    const auto [entry, isNew] = names.try_emplace(&type);
     if (isNew) {
         const std::string full = boost::core::demangle(type.name());
         const std::size_t scope = full.rfind("::", full.find('<'));

@@ -17,7 +17,7 @@ constexpr double Patience = 10; // seconds
 void ExpectVisibility(Driver& driver, const std::string& name, bool wanted)
 {
     const auto holds = [&] {
-        const SceneObject* object = FindNamed(name);
+        const SceneObject* object = FindActive(name);
         return (object && canvas::IsVisible(*object)) == wanted;
     };
     if (!driver.RunUntil(holds, Patience))

@@ -12,7 +12,7 @@ void EndAd(Driver& driver, Line& line)
 {
     constexpr double secondsToAppear = 10, longestAd = 300;
     const bool watch = line.Choice("watch", "skip");
-    if (!driver.RunUntil([] { return FindNamed("AdCard") != nullptr; }, secondsToAppear))
+    if (!driver.RunUntil([] { return FindActive("AdCard") != nullptr; }, secondsToAppear))
         throw ScriptError("there is no ad on screen");
 
     // This very card: another may follow it at once.

@@ -18,7 +18,7 @@ bool IsInGameScene()
 void Start(Driver& driver, Line&)
 {
     constexpr double longestBoot = 20, settleSeconds = 0.5;
-    const auto showsAd = [] { return FindNamed("AdCard") != nullptr; };
+    const auto showsAd = [] { return FindActive("AdCard") != nullptr; };
     while (!IsInGameScene() || showsAd()) {
         if (!driver.RunUntil([&] { return IsInGameScene() || showsAd(); }, longestBoot))
             throw ScriptError("the loading scene did not end");
