@@ -101,7 +101,8 @@ TEST_P(MonkeyTest, LeavesThePlayerAbleToWalkAndFish)
             Play("clock 86400");
     }
 
-    Play("teleport SpawnPoint");
+    // The popups that follow a catch take a moment to come.
+    Play("teleport SpawnPoint\n wait 5");
     GetFree();
     Play("walk HomePortPier");
     CatchAFish();
