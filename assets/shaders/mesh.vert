@@ -17,6 +17,10 @@ uniform vec4 tint;
 uniform float glow, opaque, additive, outlineWidth;
 
 out vec4 shade;
+#ifdef DISSOLVING
+uniform vec4 clearing;
+out vec4 inClearing; // the point within a ball of radius 1, and how sheer it is
+#endif
 
 vec3 Light(vec3 normal)
 {
@@ -35,6 +39,10 @@ void main()
     // An outline stands back from the eye, so that it shows round the silhouette and not in every crease.
     point += normalize(point - eye) * (outlineWidth * 4.0);
     gl_Position = viewProjection * vec4(point, 1.0);
+
+#ifdef DISSOLVING
+    inClearing = vec4((point - clearing.xyz) / clearing.w, 1.0 - color.a);
+#endif
 
     float shine = min(normalAndGlow.w + glow, 1.0);
     vec3 lit = outlineWidth > 0.0 ? tint.rgb : color.rgb * tint.rgb * mix(Light(normal), vec3(1.0), shine);

@@ -35,6 +35,7 @@ inline constexpr int Pet = 14;
 inline constexpr int Preview = 15;  // drawn only by the cameras of shop previews
 inline constexpr int Boundary = 16; // the edge of the world
 inline constexpr int Guide = 17;    // the guide line, which close-ups leave out
+inline constexpr int Wall = 18;     // what the camera stays in front of, besides the ground
 } // namespace layers
 
 } // namespace Reelmoor

@@ -140,7 +140,7 @@ TEST_F(WorldTest, StairsAndLaddersSuitThePlayersProbes)
     }
     EXPECT_NEAR(player.Position().y - firstStep.Position().y, 3, 0.2f);
 
-    const SceneObject& ladder = Named("Ladder", *places.Island(MapType::HomePort).root->Parent());
+    const SceneObject& ladder = Named("LighthouseLadder", *places.Island(MapType::HomePort).root->Parent());
     const Bounds rungs = ladder.Get<BoxCollider>().WorldBounds();
     player.SetPosition(ladder.Position() + Vec3(0, 0.4f, -3));
     RunTo(ladder.Position());

@@ -55,13 +55,34 @@ TEST_F(PlayerTest, WalkingOffThePierIsSwimmingUntilTheBeach)
     EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
 }
 
+TEST_F(PlayerTest, ASwimmerClimbsTheNetBackOntoThePier)
+{
+    const Vec3 pier = Named("HomePortPier").Position();
+    Place({pier.x, SwimLevel + 0.1f, pier.z + 4}, -axis::Forward);
+    Play("stick 0 1\nwait 2");
+    EXPECT_NEAR(Position().y, pier.y, 0.2f);
+    EXPECT_FALSE(ThePlayer().isSwimingIdle);
+}
+
+TEST_F(PlayerTest, AHousePushesTheCameraInButABoothDoesNot)
+{
+    const auto boomLength = [] { return -Camera::Main()->Object().LocalPosition().z; };
+    const SceneObject& customer = Named("FishBuyer");
+    Place(customer.Position(), -customer.Forward());
+    Play("wait 0.5");
+    EXPECT_GT(boomLength(), 6);
+    Place({1, 6.1f, -41}, axis::Forward);
+    Play("wait 0.5");
+    EXPECT_LT(boomLength(), 3);
+}
+
 TEST_F(PlayerTest, StairsAndTheLadderLeadUp)
 {
     Place({0, 3.2f, -14}, -axis::Forward);
     Play("stick 0 1\nwait 2.5\nstick 0 0");
     EXPECT_GT(Position().y, 5.5f);
 
-    const SceneObject& ladder = Named("Ladder");
+    const SceneObject& ladder = Named("LighthouseLadder");
     const Bounds rungs = ladder.Get<BoxCollider>().WorldBounds();
     Place(ladder.Position() + Vec3(0, 0.5f, -1.5f), axis::Forward);
     driver->SetStick({0, 1});

@@ -15,6 +15,16 @@ MeshData SolidsOf(const IslandLayout& layout, SolidRole role)
     return mesh;
 }
 
+MeshData Walls(const IslandLayout& layout)
+{
+    MeshData mesh;
+    for (const Prop& prop : layout.props)
+        for (const Solid& solid : prop.kind->solids)
+            if (solid.role == SolidRole::obstacle && !prop.kind->isSheer)
+                solid.PlacedAt(prop.pose, prop.scale).AppendTo(mesh);
+    return mesh;
+}
+
 MeshData WalkedGround(const IslandLayout& layout)
 {
     MeshData ground = SolidsOf(layout, SolidRole::ground);
@@ -64,12 +74,14 @@ BakedIsland BakeIsland(IslandLayout layout)
     auto navigation = BakeNavigation(layout, ground, obstacles);
     std::vector<SceneryChunk> chunks = MergeScenery(layout);
     auto distantForm = Mesh::Make(DistantForm(layout));
+    auto walls = CollisionMesh::Cook(Walls(layout));
     SeaChart chart = ChartSea(layout);
     return {std::move(layout),
             std::move(chunks),
             std::move(distantForm),
             CollisionMesh::Cook(ground),
             CollisionMesh::Cook(obstacles),
+            std::move(walls),
             std::move(navigation),
             std::move(chart)};
 }

@@ -16,6 +16,7 @@ struct BakedIsland {
     std::shared_ptr<const Mesh> distantForm;
     std::shared_ptr<const CollisionMesh> ground;
     std::shared_ptr<const CollisionMesh> obstacles;
+    std::shared_ptr<const CollisionMesh> walls; // those of the obstacles that stop the camera
 
     // In the world's.
     std::shared_ptr<const NavMesh> navigation;

@@ -37,7 +37,7 @@ HousePlaces AddHouse(SceneObject& island, const HousePlan& plan)
     house.roof = ShowMesh(house.object->AddChild("Roof"), plan.roof, Sight::island);
     Bounds ceiling = plan.roof->LocalBounds();
     ceiling.max.y = ceiling.min.y + 1;
-    AddBox(*house.roof, ceiling, layers::Obstacle);
+    AddBox(*house.roof, ceiling, layers::Wall);
     house.roof->SetActive(false);
     return house;
 }

@@ -66,11 +66,17 @@ void AddColliders(SceneObject& parent, const BakedIsland& island)
     SceneObject& obstacles = parent.AddChild("Obstacles");
     obstacles.SetLayer(layers::Obstacle);
     obstacles.Add<MeshCollider>().SetMesh(island.obstacles);
-    for (const Solid& solid : island.layout.solids) {
-        if (solid.role == SolidRole::stair)
-            AddBox(AddAt(parent, "Stair", solid.pose), Standing(solid.size), layers::Stair);
-        else if (solid.role == SolidRole::ladder)
-            AddBox(AddAt(parent, "Ladder", solid.pose), Standing(solid.size), layers::Ladder);
+    SceneObject& walls = parent.AddChild("Walls");
+    walls.SetLayer(layers::Wall);
+    walls.Add<MeshCollider>().SetMesh(island.walls);
+    for (const Prop& prop : island.layout.props) {
+        for (const Solid& plan : prop.kind->solids) {
+            const Solid solid = plan.PlacedAt(prop.pose, prop.scale);
+            if (solid.role == SolidRole::stair)
+                AddBox(AddAt(parent, "Stair", solid.pose), Standing(solid.size), layers::Stair);
+            else if (solid.role == SolidRole::ladder)
+                AddBox(AddAt(parent, prop.kind->name + "Ladder", solid.pose), Standing(solid.size), layers::Ladder);
+        }
     }
 }
 
@@ -125,6 +131,7 @@ void AddScenery(SceneObject& parent, const BakedIsland& island)
         auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(chunk.mesh);
         renderer.minDrawDistance = chunk.nearest;
         renderer.drawDistance = chunk.farthest;
+        renderer.sheerParts = chunk.sheerParts;
     }
     for (const Prop& prop : island.layout.props) {
         for (const RotorPlan& rotor : prop.kind->rotors) {

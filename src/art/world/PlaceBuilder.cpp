@@ -15,7 +15,7 @@
 namespace Reelmoor::world {
 namespace {
 
-constexpr Vec3 counterZone{5, 4, 4.5f}, talkZone{4.6f, 4, 4.6f}, destinationZone{7, 5, 7}, stationZone{4.4f, 4, 4.4f};
+constexpr Vec3 counterZone{5, 4, 4.5f}, talkZone{6, 4, 6}, destinationZone{7, 5, 7}, stationZone{4.4f, 4, 4.4f};
 constexpr float personRadius = 0.4f, pedestalRadius = 0.7f;
 constexpr float nameHeight = 2.7f, stationLabelHeight = 4.4f;
 

@@ -25,9 +25,10 @@ EffectPlan ReadEffect(const JsonNode& node)
 
 SceneryKind ReadKind(const JsonNode& node)
 {
-    node.AllowOnly({"sight", "radius", "pad", "shade", "solids", "doors", "effects", "spin", "variants"});
+    node.AllowOnly({"sight", "sheer", "radius", "pad", "shade", "solids", "doors", "effects", "spin", "variants"});
     SceneryKind kind;
     kind.sight = node["sight"].AsEnum(Sight::island);
+    kind.isSheer = node["sheer"].AsBool(false);
     kind.radius = node["radius"].AsFloat();
     kind.pad = node["pad"].AsFloat(0);
     kind.shade = node["shade"].AsFloat(0);
@@ -44,6 +45,9 @@ SceneryKind Modelled(SceneryKind kind, const std::string& name, const JsonNode& 
     const Model& model = SceneryModel(name, node);
     kind.name = name;
     kind.details[0] = model.mesh;
+    if (kind.isSheer)
+        for (Vertex& vertex : kind.details[0].vertices)
+            vertex.color.a = 0;
     if (kind.sight != Sight::close)
         kind.details[1] = WithoutTrimmings(model.mesh, middleTrimming);
     // What is planted by the dozen has a model for afar, such as OakFar.

@@ -45,9 +45,10 @@ struct SceneryKind {
     std::array<MeshData, DetailCount> details; // the whole model, then ever less of it
     MeshData silhouette;                       // in the island's distant form
     Sight sight = Sight::island;
-    float radius = 0; // the room it takes among scattered things
-    float pad = 0;    // the radius of level ground it needs
-    float shade = 0;  // the radius of ground it darkens
+    bool isSheer = false; // the camera passes through it, and it dissolves
+    float radius = 0;     // the room it takes among scattered things
+    float pad = 0;        // the radius of level ground it needs
+    float shade = 0;      // the radius of ground it darkens
     std::vector<Solid> solids;
     std::vector<DoorPlan> doors;
     std::vector<RotorPlan> rotors;

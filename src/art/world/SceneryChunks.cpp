@@ -58,6 +58,15 @@ std::vector<Square> SortIntoSquares(const IslandLayout& layout)
     return squares;
 }
 
+std::vector<Bounds> SheerPartsOf(const Square& square)
+{
+    std::vector<Bounds> parts;
+    for (const Prop* prop : square.props)
+        if (prop->kind->isSheer)
+            parts.push_back(prop->kind->details[0].ComputeBounds().Transformed(prop->pose.Matrix(prop->scale)));
+    return parts;
+}
+
 } // namespace
 
 std::vector<SceneryChunk> MergeScenery(const IslandLayout& layout)
@@ -82,7 +91,8 @@ std::vector<SceneryChunk> MergeScenery(const IslandLayout& layout)
         // Distance is measured to the bounds, so all must have the same or the square would blink between them.
         for (std::size_t detail = 0; detail < DetailCount; ++detail)
             if (!meshes[detail].indices.empty())
-                chunks.push_back({Mesh::MakeForDrawing(meshes[detail], bounds), ranges[detail], ranges[detail + 1]});
+                chunks.push_back({Mesh::MakeForDrawing(meshes[detail], bounds), ranges[detail], ranges[detail + 1],
+                                  detail == 0 ? SheerPartsOf(square) : std::vector<Bounds>()});
     }
     return chunks;
 }

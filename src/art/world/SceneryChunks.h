@@ -8,6 +8,7 @@ namespace Reelmoor {
 struct SceneryChunk {
     std::shared_ptr<const Mesh> mesh;
     float nearest = 0, farthest = 0; // the distances between which it is drawn
+    std::vector<Bounds> sheerParts;
 };
 
 // The island's ground and props. Wherever the camera is, exactly one chunk of each square is drawn.

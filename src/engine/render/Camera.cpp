@@ -40,7 +40,7 @@ View Camera::CurrentView() const
 {
     const Vec2 size = PixelSize();
     const View view{Object().Position(), Object().Rotation(), fieldOfView, size.x / size.y, nearClip, farClip,
-                    cullingMask};
+                    cullingMask,         clearDistance};
     const auto& virtualCameras = Roster<VirtualCamera>::All();
     return target || virtualCameras.empty() ? view : virtualCameras.back()->Override(view);
 }

@@ -22,6 +22,7 @@ public:
 
     LayerMask cullingMask = AllLayers;
     float nearClip = View{}.nearClip, farClip = View{}.farClip;
+    float clearDistance = 0; // see View
     // A colour in place of the sky; colors::Clear for a preview over a panel.
     std::optional<Color> background;
     // Drawn into on every frame while the camera is enabled, and lit like a Snapshot.

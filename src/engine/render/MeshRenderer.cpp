@@ -3,6 +3,8 @@
 #include "engine/render/passes/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Reelmoor {
 
 Bounds MeshRenderer::WorldBounds() const
@@ -18,7 +20,22 @@ Bounds MeshRenderer::WorldBounds() const
 void MeshRenderer::Submit(DrawList& list)
 {
     if (Alpha() > 0)
-        list.meshes.push_back({mesh.get(), Object().WorldMatrix(), &material, &pose});
+        list.meshes.push_back({.mesh = mesh.get(),
+                               .transform = Object().WorldMatrix(),
+                               .material = &material,
+                               .pose = &pose,
+                               .dissolves = IsInTheWay(list.view)});
+}
+
+bool MeshRenderer::IsInTheWay(const View& view) const
+{
+    if (sheerParts.empty() || view.clearDistance <= 0)
+        return false;
+    const Vec4 clearing = view.Clearing();
+    const Vec3 center = Object().InverseTransformPoint(Vec3(clearing));
+    return std::ranges::any_of(sheerParts, [&](const Bounds& part) {
+        return glm::distance(center, glm::clamp(center, part.min, part.max)) < clearing.w;
+    });
 }
 
 } // namespace Reelmoor

@@ -8,6 +8,8 @@
 
 namespace Reelmoor {
 
+struct View;
+
 // Draws a mesh where its object is, in one draw call.
 class MeshRenderer : public Renderer {
 public:
@@ -18,6 +20,8 @@ public:
     // For a jointed mesh: asked, only when it is drawn, for the matrix that takes each joint from rest to its
     // pose. The span holds Mesh::MaxJoints identities.
     Callback<std::span<Mat4>> pose;
+    // Where the mesh has sheer things, whose vertices have no alpha. They dissolve rather than hide a camera's subject.
+    std::vector<Bounds> sheerParts;
 
     Color Tint() const { return material.tint; }
     void SetTint(Color value) { material.tint = value; }
@@ -26,6 +30,9 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+
+private:
+    bool IsInTheWay(const View& view) const;
 };
 
 } // namespace Reelmoor

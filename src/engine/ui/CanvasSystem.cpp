@@ -22,16 +22,51 @@ void Paint(const DrawList& list, Painter& painter)
                 widget->Paint(painter, state);
 }
 
-void PaintInWorld(const WorldCanvas& canvas, float distance, const View& view, Painter& painter)
+// A world canvas as one view sees it.
+struct Sighting {
+    const WorldCanvas* canvas;
+    float distance;
+    Vec3 scale;       // metres to a unit
+    Vec2 place, span; // of a tag on the screen, as tangents
+    float alpha;
+};
+
+Sighting SightingOf(const WorldCanvas& canvas, Vec3 fromEye)
 {
-    constexpr float fadeFrom = 0.8f;
+    constexpr float fadeFrom = 0.8f, tagLargestAt = 8.5f, nearGoneAt = 3.8f, nearWholeAt = 5.2f;
+    constexpr Vec2 tagSpan{90, 22}; // half of a usual name, in units
+    const float distance = glm::length(fromEye);
+    Vec3 scale = canvas.Object().WorldScale() * canvas.metresPerUnit;
+    float alpha = InverseLerp(canvas.drawDistance, canvas.drawDistance * fadeFrom, distance);
+    if (canvas.facesCamera && canvas.depthTest)
+        alpha *= InverseLerp(nearGoneAt, nearWholeAt, fromEye.z);
+    if (canvas.isTag)
+        scale *= std::min(fromEye.z / tagLargestAt, 1.f);
+    return {&canvas, distance, scale, Vec2(fromEye) / fromEye.z, tagSpan * Vec2(scale) / fromEye.z, alpha};
+}
+
+// `seen` runs from far to near.
+void FadeCrowdedTags(std::vector<Sighting>& seen)
+{
+    constexpr float goneAt = 0.7f; // of the gap at which two just touch
+    for (auto far = seen.begin(); far != seen.end(); ++far) {
+        for (auto near = far + 1; far->canvas->isTag && near != seen.end(); ++near) {
+            if (!near->canvas->isTag)
+                continue;
+            const Vec2 gap = glm::abs(far->place - near->place) / (far->span + near->span);
+            far->alpha *= Lerp(1.f, InverseLerp(goneAt, 1, std::max(gap.x, gap.y)), near->alpha);
+        }
+    }
+}
+
+void PaintInWorld(const Sighting& seen, const View& view, Painter& painter)
+{
+    const WorldCanvas& canvas = *seen.canvas;
     const SceneObject& object = canvas.Object();
-    const Vec3 scale = object.WorldScale() * canvas.metresPerUnit;
-    const float metresPerPixel = 2 * distance * std::tan(glm::radians(view.fieldOfView) / 2) / Screen::Size().y;
-    painter.SetSurface({Compose(object.Position(), canvas.facesCamera ? view.rotation : object.Rotation(), scale),
-                        std::abs(scale.y) / metresPerPixel, canvas.depthTest});
-    const float alpha = InverseLerp(canvas.drawDistance, canvas.drawDistance * fadeFrom, distance);
-    Paint(ListCanvas(object, {.alpha = alpha}), painter);
+    const float metresPerPixel = 2 * seen.distance * std::tan(glm::radians(view.fieldOfView) / 2) / Screen::Size().y;
+    painter.SetSurface({Compose(object.Position(), canvas.facesCamera ? view.rotation : object.Rotation(), seen.scale),
+                        std::abs(seen.scale.y) / metresPerPixel, canvas.depthTest});
+    Paint(ListCanvas(object, {.alpha = seen.alpha}), painter);
 }
 
 } // namespace
@@ -86,20 +121,26 @@ void CanvasSystem::DrawScreen()
 
 void CanvasSystem::DrawWorld(const View& view)
 {
-    std::vector<std::pair<float, const WorldCanvas*>> seen;
+    std::vector<Sighting> seen;
     for (const WorldCanvas* canvas : worldCanvases) {
-        const Vec3 toward = canvas->Object().Position() - view.position;
-        const bool ahead = glm::dot(toward, view.Forward()) > view.nearClip;
-        if (ahead && glm::length(toward) < canvas->drawDistance && (view.layers >> canvas->Object().Layer() & 1))
-            seen.emplace_back(glm::length(toward), canvas);
+        const SceneObject& object = canvas->Object();
+        const Vec3 toward = object.Position() - view.position, fromEye = glm::inverse(view.rotation) * toward;
+        const bool isFront = canvas->facesCamera || glm::dot(toward, object.Forward()) > 0;
+        if (isFront && fromEye.z > view.nearClip && glm::length(toward) < canvas->drawDistance &&
+            (view.layers >> object.Layer() & 1))
+            seen.push_back(SightingOf(*canvas, fromEye));
     }
     if (seen.empty())
         return;
 
-    std::ranges::stable_sort(seen, std::greater(), [](const auto& entry) { return entry.first; });
+    // What shows through the world also shows through the other canvases.
+    std::ranges::stable_sort(seen, std::greater(),
+                             [](const Sighting& one) { return std::pair(one.canvas->depthTest, one.distance); });
+    FadeCrowdedTags(seen);
     ReadyPainter().Begin(view.ViewProjection());
-    for (const auto& [distance, canvas] : seen)
-        PaintInWorld(*canvas, distance, view, *painter);
+    for (const Sighting& one : seen)
+        if (one.alpha > 0)
+            PaintInWorld(one, view, *painter);
     painter->Flush();
 }
 

@@ -71,6 +71,13 @@ Vec3 CameraCollider::SlideAside()
     return Object().Right() * aside;
 }
 
+void CameraCollider::Crane()
+{
+    constexpr float roomy = 4, cramped = 1.5f, highest = 0.55f;
+    const float length = -_cam->LocalPosition().z;
+    Object().SetPosition(Object().Position() + axis::Up * (highest * InverseLerp(roomy, cramped, length)));
+}
+
 void CameraCollider::LateUpdate()
 {
     constexpr float reach = 100, clearance = 0.1f;
@@ -80,6 +87,8 @@ void CameraCollider::LateUpdate()
     // The length read back includes the offer, so the camera settles two offers beyond what it is given.
     // Left uncorrected, that is inside the wall.
     SetPosition(wall ? wall->distance - clearance - 2 * restingOffer : dis_max);
+    Crane();
+    _cam->Get<Camera>().clearDistance = std::min(-_cam->LocalPosition().z, OnFootDistance + 2 * restingOffer);
 }
 
 } // namespace Reelmoor

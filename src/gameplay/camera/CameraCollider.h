@@ -22,7 +22,7 @@ public:
 
     Ref<SceneObject> _target;
     Ref<SceneObject> _cam; // moved along its parent's z
-    LayerMask _layerMask = MaskOf(layers::Default, layers::Obstacle, layers::BaitWater);
+    LayerMask _layerMask = MaskOf(layers::Default, layers::Wall, layers::BaitWater);
     float dis_min = 0.6f, dis_max = OnFootDistance;
     float offer = 1; // added to the length
     bool isCamCut = false;
@@ -32,6 +32,8 @@ private:
     void LateUpdate() override;
     // Returns how far that puts the boom from the target.
     Vec3 SlideAside();
+    // Pushed up against its target, the camera rises to look over their head.
+    void Crane();
 
     float lean = 0; // how far over the shoulder it is, 0 to 1
     bool _isZoom = false;

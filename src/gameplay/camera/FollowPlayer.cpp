@@ -1,6 +1,7 @@
 #include "gameplay/camera/FollowPlayer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/camera/CameraCollider.h"
@@ -47,14 +48,16 @@ void FollowPlayer::Start()
 void FollowPlayer::Update()
 {
     // After a jump across the world the camera cuts to behind its target instead of flying there.
-    constexpr float cutDistance = 12;
+    constexpr float cutDistance = 12, framesPerSecond = 60;
     if (!target)
         return;
     SceneObject& root = Object();
     const bool isFar = glm::distance(root.Position(), target->Position()) > cutDistance;
     if (isFar)
         root.SetLocalEulerAngles({root.LocalEulerAngles().x, target->EulerAngles().y, 0});
-    root.SetPosition(Lerp(root.Position(), target->Position(), isFar ? 1 : Clamp01(smooth_speed)));
+    // A slow device would otherwise leave the camera far behind.
+    const float share = 1 - std::pow(1 - Clamp01(smooth_speed), Time::Delta() * framesPerSecond);
+    root.SetPosition(Lerp(root.Position(), target->Position(), isFar ? 1 : share));
 
     const Vec2 turn = _touchField->TouchDist * speedRotate;
     const Vec3 angles = root.LocalEulerAngles();

@@ -24,7 +24,7 @@ public:
     Ref<Camera> _mainCamera;
     Ref<SceneObject> target;
     Ref<SceneObject> po;       // takes the drag's pitch without limit
-    float smooth_speed = 0.3f; // share of the way to the target covered in a frame
+    float smooth_speed = 0.3f; // share of the way to the target covered in a 60th of a second
     float speedRotate = 0.2f;  // degrees for a pixel of drag
     float minY = 2, maxY = 65; // pitch
 

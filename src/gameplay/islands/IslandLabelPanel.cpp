@@ -1,8 +1,12 @@
 #include "gameplay/islands/IslandLabelPanel.h"
 
+#include "data/SceneContract.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -10,6 +14,20 @@
 #include <cmath>
 
 namespace Reelmoor {
+namespace {
+
+// Not behind the HUD's side columns, nor behind a house or a hill, which it would seem to name.
+bool IsInTheClear(const SceneObject& island, const Camera& camera, float screenX)
+{
+    constexpr float questColumn = 560, buttonColumn = 260, nearby = 120;
+    if (screenX < questColumn * Canvas::Scale() || screenX > Screen::Size().x - buttonColumn * Canvas::Scale())
+        return false;
+    const Vec3 eye = camera.Object().Position();
+    return !physics::Raycast(eye, Normalized(island.Position() - eye), nearby,
+                             MaskOf(layers::Default, layers::Obstacle));
+}
+
+} // namespace
 
 void IslandLabelPanel::SetInfo(int id, const SceneObject* target, const SceneObject& island, const Camera& camera)
 {
@@ -34,6 +52,10 @@ void IslandLabelPanel::SetTargetBase(const SceneObject* target, const SceneObjec
     const float highest = Screen::Size().y - (topRow + rect.Size().y / 2) * Canvas::Scale();
     const Vec3 point = camera.WorldToScreenPoint(island.Position());
     rect.Object().SetPosition({point.x, std::min(point.y, highest), 0});
+
+    constexpr float fadeSeconds = 0.25f;
+    auto& fade = rect.Object().Get<CanvasGroup>();
+    fade.SetAlpha(fade.Alpha() + (IsInTheClear(island, camera, point.x) ? 1.f : -1.f) * Time::Delta() / fadeSeconds);
 }
 
 void IslandLabelPanel::SetDisiableIslande(int id)

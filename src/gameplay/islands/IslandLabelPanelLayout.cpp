@@ -3,6 +3,7 @@
 #include "art/theme/Theme.h"
 #include "data/DisplayName.h"
 #include "data/types/WorldTypes.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Reelmoor {
 
@@ -14,6 +15,7 @@ void BuildIslandLabelLayout(IslandLabelPanel& panel)
     for (const MapType island : {MapType::HomePort, MapType::SnowPeak, MapType::VolcanoIsland, MapType::CoconutIsle}) {
         auto label =
             Node(panel).Group().At(anchors::Center, {}, {320, 150}).Named(fmt::format("{}Label", island)).Hidden();
+        label.Add<CanvasGroup>();
         label.Label(DisplayName(island), text::Value).At(anchors::Top, {}, {320, 48});
         auto distance = label.Label("", text::Caption).At(anchors::Top, {0, -46}, {320, 40}).Tint(Gold);
         label.Image("icons/pin").At(anchors::Bottom, {}, {60, 60});

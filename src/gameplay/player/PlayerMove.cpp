@@ -81,7 +81,8 @@ void PlayerMove::ProbeGround()
 void PlayerMove::ProbeLadder()
 {
     constexpr float reach = 0.6f;
-    const bool isOnLadder = physics::Raycast(Object().Position(), Object().Forward(), reach, ladderLayer).has_value();
+    const bool isOnLadder = !player->IsOnBoat() &&
+                            physics::Raycast(Object().Position(), Object().Forward(), reach, ladderLayer).has_value();
     player->stateMove = isOnLadder ? StateMove::ladder : StateMove::move;
     player->rb->useGravity = !isOnLadder;
     player->playerAnimator->SetRunState(float(player->stateMove), dir.x);

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WorldCanvas.h"
 #include "gameplay/GameController.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/player/Player.h"
@@ -56,7 +57,7 @@ void NpcZone::OnTriggerEnter(const Contact& contact)
     if (contact.tag != tags::Player)
         return;
     playerInside = true;
-    playerName = ThePlayer().name;
+    playerName = ThePlayer().name->Object().FindInParents<WorldCanvas>();
     playerName->SetEnabled(false);
     animator->SetTrigger(npc_animation::Wave);
 }
@@ -83,7 +84,7 @@ void NpcZone::Offer(const QuestRow* topic)
 void NpcZone::Leave()
 {
     playerInside = false;
-    if (Label* name = std::exchange(playerName, nullptr))
+    if (WorldCanvas* name = std::exchange(playerName, nullptr))
         name->SetEnabled(true);
     Offer(nullptr);
 }

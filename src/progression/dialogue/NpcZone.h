@@ -12,6 +12,7 @@ namespace Reelmoor {
 class Animator;
 class BoxCollider;
 class Label;
+class WorldCanvas;
 class TalkPrompt;
 struct QuestRow;
 
@@ -48,8 +49,8 @@ private:
     void Turn();
 
     const QuestRow* offered = nullptr;
-    Ref<TalkPrompt> prompt; // while something is offered
-    Ref<Label> playerName;  // hidden while the player is here, as the two names would overlap
+    Ref<TalkPrompt> prompt;      // while something is offered
+    Ref<WorldCanvas> playerName; // hidden while the player is here, as the two names would overlap
     bool playerInside = false, talking = false;
 };
 

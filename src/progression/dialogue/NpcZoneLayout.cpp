@@ -8,7 +8,7 @@ namespace {
 
 using namespace theme;
 
-Node AddBoard(const NpcZone& npc, std::string name, float sight)
+WorldCanvas& AddBoard(const NpcZone& npc, std::string name, float sight)
 {
     auto& canvas = npc.overhead->AddChild(std::move(name)).Add<WorldCanvas>();
     canvas.drawDistance = sight;
@@ -18,18 +18,17 @@ Node AddBoard(const NpcZone& npc, std::string name, float sight)
 // Marks are seen from much farther than names.
 Node AddMark(const NpcZone& npc, std::string name, Sprite icon)
 {
-    const Node board = AddBoard(npc, std::move(name), 75).Hidden();
-    board.Icon(std::move(icon), 120).At(anchors::Center, {0, 112}).Bob({0, 9});
+    const Node board = Node(AddBoard(npc, std::move(name), 75)).Hidden();
+    board.Icon(std::move(icon), 120).At(anchors::Center, {0, 96}).Bob({0, 9});
     return board;
 }
 
 void AddName(NpcZone& npc, Color nameColor)
 {
-    npc.BotName = AddBoard(npc, "NameTag", 36)
-                      .Label({}, text::Value)
-                      .Named("BotName")
-                      .At(anchors::Center, {0, 22}, {440, 50})
-                      .Tint(nameColor);
+    WorldCanvas& tag = AddBoard(npc, "NameTag", 36);
+    tag.isTag = true;
+    npc.BotName =
+        Node(tag).Label({}, text::Value).Named("BotName").At(anchors::Center, {0, 6}, {440, 50}).Tint(nameColor);
 }
 
 } // namespace

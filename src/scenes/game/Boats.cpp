@@ -10,8 +10,11 @@
 #include "engine/render/Outline.h"
 #include "gameplay/Pool.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/LaggingTurn.h"
 #include "gameplay/player/Player.h"
+#include "progression/tutorial/SeaAdvice.h"
+#include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
 namespace {
@@ -31,12 +34,13 @@ MeshData HullShape(Vec3 boatSize)
 
 void BuildBoat(SceneObject& object, BoatType type)
 {
-    constexpr float boardingReach = 2.5f, boardingHeight = 8, turnRate = 7;
+    constexpr float boardingReach = 3.5f, boardingHeight = 8, turnRate = 7;
     object.SetTag(tags::Boat);
     object.SetLayer(layers::Zone);
     auto& boat = object.Add<BoatController>();
     boat._boatType = type;
     auto& body = object.Add<Rigidbody>();
+    body.mass = 1.5f; // the throw stays in view, and comes down a few strokes away
     body.freezeRotation = body.continuous = true;
     body.SetKinematic(true);
 
@@ -69,6 +73,10 @@ void AddBoats(GameSceneParts& scene)
         scene.pool.boats.push_back(type == BoatType::Default ? Template()
                                                              : Template(std::string(EnumName(type)), build));
     }
+
+    const GameplayPanel& hud = *scene.ui.gameplayPanel;
+    SceneObject& boatSlot = hud.Object().FindAllInChildren<ItemSelectInGame>().at(1)->Object();
+    BuildVoyageAdviceLayout(scene.AddManager<VoyageAdvice>(), boatSlot, *hud.ThrowBoat);
 }
 
 } // namespace Reelmoor

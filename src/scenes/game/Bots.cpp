@@ -27,6 +27,7 @@ void AddNameTag(BotController& bot)
     bot._nameGo = bot.Object().AddChild("NameTag");
     bot._nameGo->SetLocalPosition(axis::Up * 2.7f);
     auto& canvas = bot._nameGo->Add<WorldCanvas>();
+    canvas.isTag = true;
     canvas.drawDistance = 30;
     canvas.Rectangle().SetSize({400, 40});
     bot.name = theme::Node(*bot._nameGo).Label("", theme::text::Caption);

@@ -29,6 +29,7 @@ void AddGuideLine(GameSceneParts& scene)
     arrow.arrowMaterial = {.glow = 1, .transparent = true, .texture = "textures/guide_arrow.svg", .scrollSpeed = 3};
     arrow.line = arrow.Object().Add<LineRenderer>();
     arrow.line->width = 0.9f;
+    arrow.line->startGap = 1.1f; // clear of the player
     arrow.deltaDistance = 1;
     arrow.line->flat = true;
     arrow.Object().SetActive(false);

@@ -68,7 +68,9 @@ void AddModels(Player& player)
 SceneObject& AddNameTag(Player& player)
 {
     SceneObject& tag = AddPoint(*player.figure, "NameTag", {0, 2.6f, 0});
-    tag.Add<WorldCanvas>().Rectangle().SetSize({400, 40});
+    auto& canvas = tag.Add<WorldCanvas>();
+    canvas.isTag = true;
+    canvas.Rectangle().SetSize({400, 40});
     player.name = theme::Node(tag).Label("", theme::text::Caption);
     player.name->SetLiteral(true);
     return tag;

@@ -6,14 +6,19 @@
 
 namespace Reelmoor {
 
-void AddTraderSign(const Place& place, Sprite icon, std::string words)
+void AddTraderSign(const Place& trader, Sprite icon, std::string words)
 {
     using namespace theme;
-    constexpr float overTheBooth = 3.3f;
-    SceneObject& sign = place.overhead->AddChild("Sign");
-    sign.SetLocalPosition(axis::Up * overTheBooth);
-    sign.Add<WorldCanvas>().Rectangle().SetSize({400, 110});
-    const Node board = Node(sign).Panel(frames::Bubble).Bob({0, 5});
+    // On the edge of the awning, under the booth's emblem.
+    constexpr Vec3 place{0, 3.05f, 2.2f};
+    SceneObject& sign = trader.model->AddChild("Sign");
+    sign.SetLocalPosition(place);
+    sign.SetLocalEulerAngles({0, 180, 0});
+    auto& canvas = sign.Add<WorldCanvas>();
+    canvas.facesCamera = false;
+    canvas.metresPerUnit = 0.008f;
+    canvas.Rectangle().SetSize({400, 110});
+    const Node board = Node(sign).Panel(frames::Bubble);
     IconAndText::Build(board, {20, 12, 26, 18}, std::move(icon), std::move(words), {52, Brown, false});
 }
 

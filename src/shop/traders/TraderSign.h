@@ -6,6 +6,6 @@
 namespace Reelmoor {
 
 // Hangs a sign over a trader that tells from afar what they deal in.
-void AddTraderSign(const Place& place, Sprite icon, std::string words);
+void AddTraderSign(const Place& trader, Sprite icon, std::string words);
 
 } // namespace Reelmoor

@@ -59,6 +59,23 @@ TEST_F(GraphicsTest, AThingIsDrawnWhereTheCameraProjectsIt)
     EXPECT_EQ(AtCard(Graphics::Current().Capture()), Black) << "its back is not drawn";
 }
 
+TEST_F(GraphicsTest, OnlyWhatIsSheerAndBeforeTheSubjectDissolves)
+{
+    const struct {
+        float alpha, clearDistance;
+        bool isSeen;
+    } cases[] = {{0, 20, false}, {1, 20, true}, {0, 8, true}, {0, 0, true}};
+    for (const auto& [alpha, clearDistance, isSeen] : cases) {
+        MeshData data = Card();
+        for (Vertex& vertex : data.vertices)
+            vertex.color.a = alpha;
+        card.mesh = Mesh::Make(data);
+        card.sheerParts = {card.mesh->LocalBounds()};
+        camera.clearDistance = clearDistance;
+        EXPECT_EQ(AtCard(Graphics::Current().Capture()), isSeen ? Red : Black) << alpha << " " << clearDistance;
+    }
+}
+
 TEST_F(GraphicsTest, WhatCannotBeSeenCostsNoDrawCall)
 {
     const struct {

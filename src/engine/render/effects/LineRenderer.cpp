@@ -31,6 +31,12 @@ void LineRenderer::Submit(DrawList& list)
         ribbon.push_back({point, std::max(width, list.PixelSizeAt(point)), material.tint,
                           isTextured ? Vec2(u, 0) : solid, isTextured ? Vec2(u, material.textureScale.y) : solid});
     }
+    if (startGap > 0) {
+        const float share = std::min(startGap / glm::distance(points[0], points[1]), 1.f);
+        ribbon[0].position = Lerp(points[0], points[1], share);
+        ribbon[0].leftUv = Lerp(ribbon[0].leftUv, ribbon[1].leftUv, share);
+        ribbon[0].rightUv = Lerp(ribbon[0].rightUv, ribbon[1].rightUv, share);
+    }
     // No mipmaps: a line is mostly seen along its length, where they would smear it.
     if (isTextured)
         list.textured.push_back({&SpriteBatch::LoadTexture(material.texture, {.repeat = true})});

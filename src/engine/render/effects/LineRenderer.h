@@ -12,6 +12,7 @@ class LineRenderer : public Renderer {
 public:
     std::vector<Vec3> points;
     float width = 0.02f;
+    float startGap = 0; // metres of the first stretch that are left out
     Material material;
     // Lies level instead, like a marking on the ground.
     bool flat = false;

@@ -22,7 +22,7 @@ gl::State StateFor(const MeshDraw& draw)
 void MeshPass::Draw(const MeshDraw& draw)
 {
     const bool jointed = draw.pose && *draw.pose, isOutline = draw.outlineWidth > 0;
-    Shader& program = Use(jointed);
+    Shader& program = Use(jointed ? "JOINTED" : draw.dissolves ? "DISSOLVING" : "");
     if (jointed) {
         std::array<Mat4, Mesh::MaxJoints> joints;
         (*draw.pose)(joints);
@@ -43,15 +43,16 @@ void MeshPass::Draw(const MeshDraw& draw)
     (isOutline ? draw.mesh->Hull() : draw.mesh->Surface()).Draw();
 }
 
-Shader& MeshPass::Use(bool jointed)
+Shader& MeshPass::Use(std::string_view variant)
 {
-    if (!shader || shaderIsJointed != jointed) {
-        shader = &UseInWorld(Shader::Get("mesh", "color", jointed ? "JOINTED" : ""), view, lighting)
+    if (!shader || shaderVariant != variant) {
+        shader = &UseInWorld(Shader::Get("mesh", "color", variant), view, lighting)
+                      .Set("clearing", view.Clearing())
                       .Set("sunColor", lighting.sun)
                       .Set("skyFill", lighting.skyFill)
                       .Set("equatorFill", lighting.equatorFill)
                       .Set("groundFill", lighting.groundFill);
-        shaderIsJointed = jointed;
+        shaderVariant = variant;
     }
     return *shader;
 }

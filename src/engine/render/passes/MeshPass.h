@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 
 #include <span>
+#include <string_view>
 
 namespace Reelmoor {
 
@@ -21,6 +22,7 @@ struct MeshDraw {
     // Above 0 it is the mesh's outline that is drawn, this many metres wide.
     float outlineWidth = 0;
     Color outlineColor;
+    bool dissolves = false; // its sheer parts do; the shader for that is slower
 };
 
 // Draws meshes, lit at their vertices, for one view.
@@ -31,12 +33,12 @@ public:
     void Draw(const MeshDraw& draw);
 
 private:
-    Shader& Use(bool jointed);
+    Shader& Use(std::string_view variant);
 
     const View& view;
     const Lighting& lighting;
     Shader* shader = nullptr;
-    bool shaderIsJointed = false;
+    std::string_view shaderVariant;
 };
 
 } // namespace Reelmoor

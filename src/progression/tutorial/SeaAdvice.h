@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Reelmoor {
+
+class Label;
+
+// Advice about something that only works at the water's edge. Until the player faces the sea, it sends them there.
+class SeaAdvice : public Component {
+public:
+    Ref<Label> label;
+    std::string atTheWater;
+
+private:
+    void Update() override;
+};
+
+// Shows how to launch a boat while the guide line leads from the home island over the sea.
+class VoyageAdvice : public Component {
+public:
+    Ref<SceneObject> pickBoat, throwBoat; // by the hotbar's slot and by the button
+
+private:
+    void Update() override;
+};
+
+void BuildVoyageAdviceLayout(VoyageAdvice& advice, SceneObject& boatSlot, SceneObject& boatButton);
+
+} // namespace Reelmoor
