@@ -37,6 +37,14 @@ TEST_F(Hud, TheCountersFollowTheProfileWhileItIsHidden)
     Play("expect text 120/120\nexpect text 1.5K\nexpect text 77\nexpect text 7/\nexpect text \"#95\"");
 }
 
+TEST_F(Hud, ComesBackOnlyWhenTheLastScreenInItsPlaceCloses)
+{
+    Play("start\ndismiss\ntap OnWardrobeClick\nteleport LuckyWheel\ntap ShopPanel/Close\nwait 0.5");
+    EXPECT_FALSE(UI().gameplayPanel->IsVisible());
+    Play("tap UILuckyPanel/closeBtn");
+    EXPECT_TRUE(PlayerIsFree());
+}
+
 TEST_F(Hud, NotEnoughMoneyShowsWithoutItAndIsNotRestarted)
 {
     Play("start");
