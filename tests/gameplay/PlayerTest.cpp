@@ -127,6 +127,13 @@ TEST_F(PlayerTest, AFocusStopsARunningPlayerAndGivesTheViewBack)
     EXPECT_TRUE(PlayerIsFree());
 }
 
+TEST_F(PlayerTest, ACloseUpTakenInMidJumpComesDownWithThePlayer)
+{
+    Play("key Space\nwait 0.3\ntap OnInventoryClick\nwait 1.5");
+    EXPECT_FALSE(ThePlayer().isJump);
+    EXPECT_NEAR(Camera::Current()->Object().Position().y, ThePlayer().cameraTarget->Position().y, 0.1f);
+}
+
 TEST_F(PlayerTest, EnteringAnIslandOrTheHomeAreaSwitchesTheScenery)
 {
     Play("teleport SnowPeakPier\nwait 0.3\nexpect hidden Parent\nexpect visible Parent1\nexpect visible A* Snow");

@@ -5,6 +5,7 @@
 #include "data/events/GameplayEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/player/Player.h"
@@ -13,7 +14,8 @@ namespace Reelmoor {
 namespace {
 
 constexpr float flightSeconds = 0.5f;
-constexpr LayerMask inTheWay = MaskOf(layers::Player, layers::Guide, layers::Fish, layers::Pet, layers::Bot);
+constexpr LayerMask clutter = MaskOf(layers::Guide, layers::Bot);
+constexpr LayerMask playersParty = MaskOf(layers::Player, layers::Fish, layers::Pet);
 
 // A player who faces a wall or a counter turns until there is room for a camera at `viewpoint`, which turns with them.
 void TurnToOpenSpace(SceneObject& player, const SceneObject& viewpoint)
@@ -41,7 +43,7 @@ void FocusCamera::SetFocus(bool skipRotation)
     const bool showsPlayer = lockAt->IsWithin(ThePlayer().Object());
     if (showsPlayer && !ThePlayer().isCannotMove)
         TurnToOpenSpace(ThePlayer().Object(), *target);
-    focusCamera->cullingMask = _originalCullingMask & ~(showsPlayer ? MaskOf(layers::Guide) : inTheWay);
+    focusCamera->cullingMask = _originalCullingMask & ~(showsPlayer ? clutter : clutter | playersParty);
     main->SetEnabled(false);
     focusCamera->SetEnabled(true);
 
@@ -85,6 +87,17 @@ void FocusCamera::Start()
     _originalCullingMask = focusCamera->cullingMask;
     EventManager::Instance().AddListener(this, &FocusCamera::OnFocus);
     EventManager::Instance().AddListener<OutFocusCameraEvent>(this, [this] { SetOutFocus(); });
+}
+
+// A player who was caught in mid-jump comes down after the flight was aimed.
+void FocusCamera::LateUpdate()
+{
+    constexpr float rate = 10;
+    if (!target || tweenerMove.IsActive() || !focusCamera->IsEnabled())
+        return;
+    const Vec3 position = Object().Position();
+    Object().SetPosition(
+        {position.x, Lerp(target->Position().y, position.y, std::exp(-rate * Time::Delta())), position.z});
 }
 
 void FocusCamera::OnFocus(const FocusCameraEvent& event)

@@ -22,6 +22,7 @@ public:
 private:
     void OnValidate() override;
     void Start() override;
+    void LateUpdate() override;
     void OnFocus(const FocusCameraEvent& event);
     void StopFlying();
 

@@ -170,7 +170,7 @@ void BuildNotices(Hud& hud)
 
 void BuildChestArrow(Hud& hud)
 {
-    const Node boundary = Node(hud).Group("_boundaryImageRect").Fill({130, 130, 130, 150});
+    const Node boundary = Node(hud).Group("_boundaryImageRect").Fill({430, 170, 430, 190});
     // It points right, with its tip at the pivot.
     const Node arrow = boundary.Group("chestArrow").Size({170, 90}).Hidden();
     arrow.Rectangle().SetPivot(anchors::Right);

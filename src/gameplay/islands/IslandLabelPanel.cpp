@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "gameplay/camera/CameraCollider.h"
+#include "gameplay/camera/FollowPlayer.h"
 
 #include <fmt/format.h>
 
@@ -16,11 +18,13 @@
 namespace Reelmoor {
 namespace {
 
-// Not behind the HUD's side columns, nor behind a house or a hill, which it would seem to name.
+// Not behind the HUD's side columns or what fishing shows, nor behind a house or a hill, which it would seem to name.
 bool IsInTheClear(const SceneObject& island, const Camera& camera, float screenX)
 {
     constexpr float questColumn = 560, buttonColumn = 260, nearby = 120;
     if (screenX < questColumn * Canvas::Scale() || screenX > Screen::Size().x - buttonColumn * Canvas::Scale())
+        return false;
+    if (FollowPlayer::Instance()->CameraCollider().isOverShoulder)
         return false;
     const Vec3 eye = camera.Object().Position();
     return !physics::Raycast(eye, Normalized(island.Position() - eye), nearby,

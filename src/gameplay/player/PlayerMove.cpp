@@ -52,10 +52,10 @@ void PlayerMove::OnTickableUpdated(float)
 {
     _nameGo->SetForward(came_trans->Forward());
     _nameGo->SetActive(!player->isFishCalt); // a carried fish takes its place
+    ProbeGround();                           // also while frozen, or a jump that was under way would never end
     if (player->isCannotMove)
         return StandStill();
 
-    ProbeGround();
     ProbeLadder();
     if (player->joystick && player->joystick->Object().IsActiveInHierarchy()) {
         ReadStick();

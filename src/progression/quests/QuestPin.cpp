@@ -20,25 +20,29 @@ void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Conditi
     pin.picture = pin.Object().AddChild("Picture");
     auto& canvas = pin.picture->Add<WorldCanvas>();
     canvas.depthTest = false;
+    canvas.isTag = true;
     canvas.drawDistance = sight;
 
-    // It hangs below its place, clear of the signs and labels on the horizon.
     const Node body = Node(canvas).Group().Bob({0, 8});
-    body.Icon("icons/arrow_up", 52).At(anchors::Center, {0, -22});
-    const Node board = body.Panel(ButtonSprite(Orange)).At(anchors::Center, {0, -88}, {280, 84});
+    body.Icon("icons/arrow_up", 52).At(anchors::Center, {0, 66});
+    const Node board = body.Panel(ButtonSprite(Orange)).At(anchors::Center, {}, {280, 84});
     IconAndText::Build(board, {14, 8, 18, 16}, std::move(icon), std::move(words), text::Value);
     pin.picture->SetActive(false);
 }
 
 void QuestPin::LateUpdate()
 {
-    constexpr float arrived = 9, cameraLag = 6, lifeSizeAt = 10;
+    constexpr float arrived = 9, cameraLag = 6, lifeSizeAt = 10, drop = 0.88f;
     const float distance = glm::length(Flattened(Object().Position() - ThePlayer().Object().Position()));
     const bool show =
         distance > arrived && UI().gameplayPanel->IsVisible() && isWanted(*Controller().chainQuestManager);
     picture->SetActive(show);
-    if (show)
-        picture->SetLocalScale(Vec3((distance + cameraLag) / lifeSizeAt));
+    if (!show)
+        return;
+    // It hangs below its place, clear of the signs and labels on the horizon.
+    const float scale = (distance + cameraLag) / lifeSizeAt;
+    picture->SetLocalScale(Vec3(scale));
+    picture->SetLocalPosition(-axis::Up * (drop * scale));
 }
 
 } // namespace Reelmoor

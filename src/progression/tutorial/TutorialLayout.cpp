@@ -3,6 +3,7 @@
 #include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
 #include "engine/ui/Canvas.h"
+#include "progression/tutorial/LookAdvice.h"
 #include "progression/tutorial/SeaAdvice.h"
 #include "progression/tutorial/TutorialHandEvents.h"
 
@@ -66,6 +67,14 @@ void BuildVoyageAdviceLayout(VoyageAdvice& advice, SceneObject& boatSlot, SceneO
     advice.pickBoat->Add<Canvas>(panel_layers::Hud + 1); // over the slots that follow
     advice.throwBoat =
         Advice(Node(boatButton), "boatAdvice", "Tap <color=#E8700F>Boat</color> to\nthrow it in, then\nhop aboard!");
+}
+
+void BuildLookAdviceLayout(LookAdvice& advice, SceneObject& stage)
+{
+    const Node hint = Node(stage).Group("lookAdvice").At(anchors::Right, {150, 60}, {440, 260}).Hidden();
+    hint.Label("Drag to look around", text::Value).Top(56);
+    Hand(hint, "Hand", {0, 50}, 20).Bob({70, 0}).Object().SetActive(true);
+    advice.hint = hint;
 }
 
 } // namespace Reelmoor

@@ -17,6 +17,7 @@
 #include "gameplay/islands/ScrollingArrow.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/Player.h"
+#include "progression/tutorial/LookAdvice.h"
 #include "progression/tutorial/TutorialManager.h"
 
 namespace Reelmoor {
@@ -93,6 +94,7 @@ void AddFishing(GameSceneParts& scene)
     BuildTutorialLayout(tutorial, *hud.ThrowBait, hud.strengthBar->Object());
     tutorial.scrollingArrow = scene.controller.Object().FindInChildren<ScrollingArrow>();
     scene.controller.tutorialManager = tutorial;
+    BuildLookAdviceLayout(scene.AddManager<LookAdvice>(), hud.stage->Object());
 }
 
 } // namespace Reelmoor

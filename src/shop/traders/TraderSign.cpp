@@ -2,6 +2,7 @@
 
 #include "art/theme/IconAndText.h"
 #include "art/theme/Theme.h"
+#include "data/SceneContract.h"
 #include "engine/ui/WorldCanvas.h"
 
 namespace Reelmoor {
@@ -12,6 +13,7 @@ void AddTraderSign(const Place& trader, Sprite icon, std::string words)
     // On the edge of the awning, under the booth's emblem.
     constexpr Vec3 place{0, 3.05f, 2.2f};
     SceneObject& sign = trader.model->AddChild("Sign");
+    sign.SetLayer(layers::Guide);
     sign.SetLocalPosition(place);
     sign.SetLocalEulerAngles({0, 180, 0});
     auto& canvas = sign.Add<WorldCanvas>();
