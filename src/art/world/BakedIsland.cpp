@@ -74,14 +74,14 @@ BakedIsland BakeIsland(IslandLayout layout)
     auto navigation = BakeNavigation(layout, ground, obstacles);
     std::vector<SceneryChunk> chunks = MergeScenery(layout);
     auto distantForm = Mesh::Make(DistantForm(layout));
-    auto walls = CollisionMesh::Cook(Walls(layout));
+    const MeshData walls = Walls(layout);
     SeaChart chart = ChartSea(layout);
     return {std::move(layout),
             std::move(chunks),
             std::move(distantForm),
             CollisionMesh::Cook(ground),
             CollisionMesh::Cook(obstacles),
-            std::move(walls),
+            walls.indices.empty() ? nullptr : CollisionMesh::Cook(walls),
             std::move(navigation),
             std::move(chart)};
 }

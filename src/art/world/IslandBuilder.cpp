@@ -66,9 +66,11 @@ void AddColliders(SceneObject& parent, const BakedIsland& island)
     SceneObject& obstacles = parent.AddChild("Obstacles");
     obstacles.SetLayer(layers::Obstacle);
     obstacles.Add<MeshCollider>().SetMesh(island.obstacles);
-    SceneObject& walls = parent.AddChild("Walls");
-    walls.SetLayer(layers::Wall);
-    walls.Add<MeshCollider>().SetMesh(island.walls);
+    if (island.walls) {
+        SceneObject& walls = parent.AddChild("Walls");
+        walls.SetLayer(layers::Wall);
+        walls.Add<MeshCollider>().SetMesh(island.walls);
+    }
     for (const Prop& prop : island.layout.props) {
         for (const Solid& plan : prop.kind->solids) {
             const Solid solid = plan.PlacedAt(prop.pose, prop.scale);
