@@ -27,10 +27,10 @@ SceneObject& PierNearest(Vec3 point)
     return *std::ranges::min(piers, {}, [&](const SceneObject* pier) { return distance(pier->Position(), point); });
 }
 
-// Every pier points at the sea between the islands, so no land lies between two of these.
+// Every pier points at the sea between the islands, so neither land nor ice lies between two of these.
 Vec3 Offing(const SceneObject& pier)
 {
-    constexpr float metresOut = 50;
+    constexpr float metresOut = 120;
     return pier.Position() + pier.Forward() * metresOut;
 }
 

@@ -56,21 +56,19 @@ void Talk(Driver& driver, Line& line)
         driver.Tap("NpcDialougePanel/OnNextDialogue");
 }
 
-void Visit(Driver& driver, std::string_view trader, std::string_view prompt, const std::vector<std::string>& buttons)
+void Visit(Driver& driver, std::string_view trader, std::string_view prompt, std::string_view button)
 {
     WalkTo(driver, Named(trader));
     driver.Tap(AimPastPopups(driver, prompt));
-    for (const std::string& button : buttons) {
-        driver.RunSeconds(GlanceSeconds);
-        driver.Tap(button);
-    }
+    driver.RunSeconds(GlanceSeconds);
+    driver.Tap(button);
     driver.RunSeconds(GlanceSeconds);
     DismissPopups(driver);
 }
 
 void SellBag(Driver& driver)
 {
-    Visit(driver, "FishBuyer", "ShowTradePanel", {"UITradePanel/SellAll"});
+    Visit(driver, "FishBuyer", "ShowTradePanel", "UITradePanel/SellAll");
 }
 
 float Merit(const RawFishingRodInfo& rod)
@@ -97,15 +95,19 @@ const RawFishingRodInfo* RodToBuy(std::int64_t gold)
     return best && (IsUpgrade(*best) || Story().IsWaitingFor(ChainQuestType::BuyRod)) ? best : nullptr;
 }
 
+void TakeRod(Driver& driver, FishingRodType rod)
+{
+    Visit(driver, "RodTrader", "ShowShopPanel", fmt::format("UIShopPanel/{}Card/BuyOrEquip", rod));
+    if (Profile().rodType != rod)
+        throw ScriptError(fmt::format("{} is not in hand", rod));
+}
+
 void BuyRod(Driver& driver, const RawFishingRodInfo& rod)
 {
-    const auto card = [](FishingRodType type) { return fmt::format("UIShopPanel/{}Card/BuyOrEquip", type); };
-    std::vector<std::string> buttons{card(rod.FishingRodType)};
-    if (!IsUpgrade(rod))
-        buttons.push_back(card(Profile().rodType));
-    Visit(driver, "RodTrader", "ShowShopPanel", buttons);
-    if (!Profile().GetRodUnlock(rod.FishingRodType))
-        throw ScriptError(fmt::format("{} was not sold", rod.FishingRodType));
+    const FishingRodType best = IsUpgrade(rod) ? rod.FishingRodType : Profile().rodType;
+    TakeRod(driver, rod.FishingRodType);
+    if (Profile().rodType != best)
+        TakeRod(driver, best);
 }
 
 bool IsBagWorthSelling()
