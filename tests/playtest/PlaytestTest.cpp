@@ -1,5 +1,4 @@
 #include "engine/base/Failure.h"
-#include "engine/device/Application.h"
 #include "engine/render/Bitmap.h"
 #include "engine/tween/Tweens.h"
 #include "playtest/Driver.h"
@@ -131,12 +130,6 @@ TEST_F(PlaytestTest, TheSameSeedGivesTheSameGameDrawnOrNot)
     EXPECT_GT(NextPrinted()["triangles"], 9000);
     EXPECT_EQ((std::vector{NextPrinted(), NextPrinted(), NextPrinted()}), undrawn);
     EXPECT_EQ(Bitmap::Load(picture).Width(), 1280);
-}
-
-// For the eye: reelmoor_tests --gtest_also_run_disabled_tests --gtest_filter='*InAWindow'
-TEST_F(PlaytestTest, DISABLED_TheIsletInAWindow)
-{
-    Application(*runtime, {.title = "Islet", .icon = "icons/app.svg"}).Run();
 }
 
 TEST(PlaytestOptions, AreReadAndBadOnesRefused)

@@ -1,6 +1,6 @@
-#include "engine/ui/Font.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/paint/Font.h"
 
 #include <gtest/gtest.h>
 

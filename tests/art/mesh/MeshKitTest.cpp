@@ -1,6 +1,7 @@
 #include "art/mesh/ModelLibrary.h"
 #include "engine/storage/Assets.h"
 #include "support/EngineTest.h"
+#include "support/Matchers.h"
 
 #include <fstream>
 #include <future>
@@ -30,11 +31,6 @@ float RedArea(const MeshData& mesh)
                     2;
     }
     return area;
-}
-
-void ExpectAt(Vec3 actual, Vec3 expected)
-{
-    EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
 class MeshKitTest : public testing::Test {
@@ -111,8 +107,8 @@ TEST_F(MeshKitTest, AVariantOverridesItsBaseKeyByKey)
     const MeshData mesh = Build(R"({"base": "tower", "params": {"height": 4}, "palette": {"wall": "red"},
         "parts": {"walls": {"box": [1, "$height", 1]}, "flag": null}})")
                               .mesh;
-    ExpectAt(mesh.ComputeBounds().min, {-0.5f, 1, -0.5f});
-    ExpectAt(mesh.ComputeBounds().max, {0.5f, 5, 0.5f});
+    EXPECT_THAT(mesh.ComputeBounds().min, IsNear({-0.5f, 1, -0.5f}));
+    EXPECT_THAT(mesh.ComputeBounds().max, IsNear({0.5f, 5, 0.5f}));
     EXPECT_NEAR(RedArea(mesh), 18, 0.01f);
 }
 
@@ -136,16 +132,16 @@ TEST_F(MeshKitTest, PiecesAnchorsAndJointsFollowPlacementAndSwapSidesInAMirror)
         "earR": {"anchor": true, "at": [0, 0.5, 0], "onto": [-1, 0, 0], "align": true, "mirror": "x"},
         "wingR": {"box": 1, "at": [3, 0, 0], "joint": "armR", "piece": true, "mirror": "x"}}})",
                               {.joints = {"hips", "armL", "armR"}});
-    ExpectAt(model.FindAnchor("earL")->position, {-2, 1, 0});
-    ExpectAt(model.FindAnchor("earL")->rotation * axis::Forward, {-1, 0, 0});
+    EXPECT_THAT(model.FindAnchor("earL")->position, IsNear({-2, 1, 0}));
+    EXPECT_THAT(model.FindAnchor("earL")->rotation * axis::Forward, IsNear({-1, 0, 0}));
     ASSERT_EQ(model.pieces.size(), 2u);
     const ModelPiece& left = model.pieces[1];
     EXPECT_EQ(left.name, "wingL");
     EXPECT_EQ(left.mesh.vertices[0].joint, 1);
-    ExpectAt(left.pivot, {-6, 0, 0});
-    ExpectAt(left.mesh.ComputeBounds().Center(), Vec3(0));
-    ExpectAt(model.mesh.ComputeBounds().Size(), Vec3(4));
-    ExpectAt(model.Whole().ComputeBounds().Size(), {14, 4, 4});
+    EXPECT_THAT(left.pivot, IsNear({-6, 0, 0}));
+    EXPECT_THAT(left.mesh.ComputeBounds().Center(), IsNear(Vec3(0)));
+    EXPECT_THAT(model.mesh.ComputeBounds().Size(), IsNear(Vec3(4)));
+    EXPECT_THAT(model.Whole().ComputeBounds().Size(), IsNear({14, 4, 4}));
 }
 
 TEST_F(MeshKitTest, ABrokenRecipeNamesItsFileAndEntry)
