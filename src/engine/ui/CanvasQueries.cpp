@@ -1,9 +1,9 @@
 #include "engine/ui/CanvasQueries.h"
 
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/paint/CanvasList.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Rect ShownPart(const DrawItem& item)
     return item.state.Enclose(item.rectangle->LocalRect()).Intersection(item.state.clip);
 }
 
-SceneObject* TargetAmong(const DrawList& list, Vec2 pixel)
+SceneObject* TargetAmong(const CanvasList& list, Vec2 pixel)
 {
     for (auto item = list.rbegin(); item != list.rend(); ++item) {
         const RectTransform& rectangle = *item->rectangle;
@@ -37,7 +37,7 @@ SceneObject* TouchTargetAt(Vec2 pixel)
 std::vector<Control> Controls()
 {
     std::vector<Control> controls;
-    const DrawList list = ListScreen(Posing::AtRest);
+    const CanvasList list = ListScreen(Posing::AtRest);
     for (const DrawItem& item : list) {
         SceneObject& object = item.rectangle->Object();
         const Rect shown = ShownPart(item);

@@ -4,17 +4,17 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/WorldCanvas.h"
+#include "engine/ui/paint/CanvasList.h"
+#include "engine/ui/paint/Painter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Reelmoor {
 namespace {
 
-void Paint(const DrawList& list, Painter& painter)
+void Paint(const CanvasList& list, Painter& painter)
 {
     for (const auto& [rectangle, state] : list)
         for (const Widget* widget : rectangle->Widgets())

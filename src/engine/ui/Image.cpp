@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/RenderTexture.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Reelmoor {
 namespace {

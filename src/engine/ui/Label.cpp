@@ -1,9 +1,9 @@
 #include "engine/ui/Label.h"
 
 #include "engine/base/Utf8.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Markup.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/paint/Font.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Reelmoor {
 namespace {

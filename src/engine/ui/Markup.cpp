@@ -2,6 +2,8 @@
 
 #include "engine/base/Utf8.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <map>
 
@@ -75,6 +77,11 @@ std::string StripMarkup(std::string_view text, bool literal)
     for (const MarkedCharacter& character : ParseMarkup(text, literal))
         plain += character.code;
     return EncodeUtf8(plain);
+}
+
+std::string Colored(Color color, std::string_view words)
+{
+    return fmt::format("<color=#{}>{}</color>", color.ToHex(), words);
 }
 
 } // namespace Reelmoor

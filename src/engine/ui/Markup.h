@@ -17,5 +17,7 @@ struct MarkedCharacter {
 // A tag that is not understood stays in the text.
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool literal = false);
 std::string StripMarkup(std::string_view text, bool literal = false);
+// The words in a colour tag.
+std::string Colored(Color color, std::string_view words);
 
 } // namespace Reelmoor

@@ -2,8 +2,8 @@
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Reelmoor {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/Shine.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Reelmoor {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/time/Time.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/paint/Font.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Reelmoor {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/ui/Font.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/paint/Font.h"
 
 #include <limits>
 #include <span>

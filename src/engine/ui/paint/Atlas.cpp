@@ -1,4 +1,4 @@
-#include "engine/ui/Atlas.h"
+#include "engine/ui/paint/Atlas.h"
 
 #include "engine/render/Bitmap.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Polygon.h"
+#include "engine/ui/paint/Polygon.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Font.h"
+#include "engine/ui/paint/Font.h"
 
 #include "engine/base/Failure.h"
 #include "engine/storage/Assets.h"

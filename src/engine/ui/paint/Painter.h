@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/gl/Geometry.h"
-#include "engine/ui/Atlas.h"
-#include "engine/ui/Polygon.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/paint/Atlas.h"
+#include "engine/ui/paint/Polygon.h"
 
 namespace Reelmoor {
 

@@ -12,13 +12,13 @@ struct DrawItem {
 };
 
 // The rectangles that show, back to front. Drawing and touching both go by it.
-using DrawList = std::vector<DrawItem>;
+using CanvasList = std::vector<DrawItem>;
 
 enum class Posing { Posed, AtRest };
 
-DrawList ListScreen(Posing posing);
+CanvasList ListScreen(Posing posing);
 // `state` stands in for the root's own placement.
-DrawList ListCanvas(const SceneObject& root, const DrawState& state);
+CanvasList ListCanvas(const SceneObject& root, const DrawState& state);
 // At rest. Nothing for an object that is on no screen canvas.
 std::optional<DrawState> StateOnScreen(const SceneObject& object);
 

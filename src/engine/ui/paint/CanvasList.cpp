@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList.h"
+#include "engine/ui/paint/CanvasList.h"
 
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +33,7 @@ bool IsScrolledAway(const RectTransform& cell, const DrawState& state)
     return !state.Enclose(cell.LocalRect().Expanded(overhang)).Overlaps(state.clip);
 }
 
-void Gather(const SceneObject& object, const RectTransform* rectangle, DrawState state, DrawList& list)
+void Gather(const SceneObject& object, const RectTransform* rectangle, DrawState state, CanvasList& list)
 {
     ApplyWidgets(rectangle, state);
     if (state.alpha <= 0 || state.clip.IsEmpty())
@@ -53,7 +53,7 @@ void Gather(const SceneObject& object, const RectTransform* rectangle, DrawState
     }
 }
 
-void Sort(DrawList& list)
+void Sort(CanvasList& list)
 {
     std::ranges::stable_sort(list, {}, [](const DrawItem& item) { return item.state.sortOrder; });
 }
@@ -65,18 +65,18 @@ DrawState RootState(const SceneObject& root, Posing posing)
 
 } // namespace
 
-DrawList ListScreen(Posing posing)
+CanvasList ListScreen(Posing posing)
 {
-    DrawList list;
+    CanvasList list;
     for (const Canvas* canvas : CanvasSystem::Current().screenCanvases)
         Gather(canvas->Object(), &canvas->Rectangle(), RootState(canvas->Object(), posing), list);
     Sort(list);
     return list;
 }
 
-DrawList ListCanvas(const SceneObject& root, const DrawState& state)
+CanvasList ListCanvas(const SceneObject& root, const DrawState& state)
 {
-    DrawList list;
+    CanvasList list;
     Gather(root, root.Find<RectTransform>(), state, list);
     Sort(list);
     return list;

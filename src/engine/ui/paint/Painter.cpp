@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/paint/Painter.h"
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Gl.h"
