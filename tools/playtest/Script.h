@@ -1,7 +1,7 @@
 #pragma once
 
-#include <charconv>
-#include <cmath>
+#include "engine/base/ParseNumber.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,17 +13,6 @@ namespace Reelmoor::playtest {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// Nothing unless the whole text is one finite number.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(double(value)))
-        return std::nullopt;
-    return value;
-}
 
 // A line of a script without its comment, taken apart as a command asks for its pieces. Each piece is
 // consumed, and one that is missing or malformed throws a ScriptError.

@@ -2,9 +2,8 @@
 
 #include "art/mesh/ModelLibrary.h"
 #include "art/mesh/SharedCache.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/storage/Assets.h"
-
-#include <charconv>
 
 namespace Reelmoor {
 namespace {
@@ -31,8 +30,8 @@ AccessoryType ReadSlot(std::string_view name, const JsonNode& where)
 
 int ReadId(std::string_view text, const JsonNode& where)
 {
-    int id = 0;
-    if (std::from_chars(text.begin(), text.end(), id).ptr != text.end() || id < 1)
+    const int id = ParseNumber<int>(text).value_or(0);
+    if (id < 1)
         where.Fail("should be a number from 1");
     return id;
 }

@@ -42,9 +42,4 @@ std::vector<std::string> ModelLibrary::List(std::string_view folder)
     return names;
 }
 
-std::vector<std::string> ModelLibrary::PartNames(std::string_view recipe)
-{
-    return kit::Recipe::Load(recipe).root["parts"].Keys();
-}
-
 } // namespace Reelmoor

@@ -24,8 +24,6 @@ public:
     static bool Exists(std::string_view name);
     // The full names of the recipes directly in a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
-    // The top-level parts of a recipe, in its order.
-    static std::vector<std::string> PartNames(std::string_view recipe);
 };
 
 } // namespace Reelmoor

@@ -31,13 +31,11 @@ MeshRenderer& AttachModel(SceneObject& object, std::string_view name)
     const std::vector<SharedMesh>& meshes = MeshesOf(name);
     for (const ModelAnchor& anchor : model.anchors) {
         SceneObject& child = object.AddChild(anchor.name);
-        child.SetLayer(object.Layer());
         child.SetLocalPosition(anchor.position);
         child.SetLocalRotation(anchor.rotation);
     }
     for (std::size_t i = 0; i < model.pieces.size(); ++i) {
         SceneObject& child = object.AddChild(model.pieces[i].name);
-        child.SetLayer(object.Layer());
         child.SetLocalPosition(model.pieces[i].pivot);
         child.Add<MeshRenderer>(meshes[i + 1]);
     }

@@ -1,20 +1,14 @@
 #include "art/mesh/RecipeNode.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace Reelmoor::kit {
 
 namespace {
 
 constexpr std::string_view Operators = "+-*/";
-
-std::optional<float> ParseNumber(std::string_view text)
-{
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 
@@ -130,7 +124,7 @@ float RecipeNode::TakeFactor(std::string_view& text) const
     text.remove_prefix(word.size());
     if (word.starts_with('$'))
         return Param(word.substr(1)).AsFloat();
-    if (const auto number = ParseNumber(word))
+    if (const auto number = ParseNumber<float>(word))
         return *number;
     Fail("should be a number");
 }
@@ -198,7 +192,7 @@ Color RecipeNode::AsColor(const Palette& palette) const
     const std::string text = AsString();
     const std::size_t star = text.find('*');
     const std::string name = text.substr(0, star);
-    const auto shade = star == std::string::npos ? 1 : ParseNumber(std::string_view(text).substr(star + 1));
+    const auto shade = star == std::string::npos ? 1 : ParseNumber<float>(std::string_view(text).substr(star + 1));
 
     std::optional<Color> color;
     if (name.starts_with('#'))

@@ -1,6 +1,7 @@
 #include "art/sound/SoundRecipe.h"
 
-#include <charconv>
+#include "engine/base/ParseNumber.h"
+
 #include <cmath>
 #include <ranges>
 
@@ -26,9 +27,8 @@ std::vector<std::string> Split(std::string_view text, char separator)
 
 float PositiveNumber(std::string_view text, const JsonNode& where)
 {
-    float number = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ptr != text.data() + text.size() ||
-        !(number > 0))
+    const float number = ParseNumber<float>(text).value_or(0);
+    if (number <= 0)
         where.Fail(fmt::format("cannot read \"{}\"", text));
     return number;
 }

@@ -5,6 +5,7 @@
 #include "art/world/PlaceBuilder.h"
 #include "art/world/SceneryMotion.h"
 #include "art/world/WorldObjects.h"
+#include "data/IslandNames.h"
 #include "data/SceneContract.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/physics/Collider.h"
@@ -15,21 +16,6 @@
 
 namespace Reelmoor::world {
 namespace {
-
-// The game looks an island's objects up by these.
-struct IslandNames {
-    std::string lookup, root, graph;
-};
-
-IslandNames NamesOf(MapType island)
-{
-    switch (island) {
-    case MapType::SnowPeak: return {"Snow", "Parent1", "A* Snow"};
-    case MapType::VolcanoIsland: return {"Volcano", "Parent2", "A* Volcano"};
-    case MapType::CoconutIsle: return {"Coconut", "Parent3", "A* Coconut"};
-    default: return {"Island", "Parent", "A* Forest"};
-    }
-}
 
 void AddEffects(SceneObject& parent, const IslandLayout& layout, Sight sight)
 {
@@ -102,7 +88,7 @@ BoxCollider& AddQueue(SceneObject& lookup, std::string name, const Site& trader)
 void AddBotAndPetPlaces(IslandPlaces& places, SceneObject& parent, const BakedIsland& island)
 {
     const IslandLayout& layout = island.layout;
-    const IslandNames names = NamesOf(layout.island);
+    const IslandNames& names = NamesOf(layout.island);
     places.lookup = parent.AddChild(names.lookup);
     places.fishingPoints = AddPoints(*places.lookup, "FishingPoints", layout.fishingSpots);
     for (SceneObject* spot : places.fishingPoints->Children())
@@ -110,9 +96,9 @@ void AddBotAndPetPlaces(IslandPlaces& places, SceneObject& parent, const BakedIs
     places.startPoints = AddPoints(*places.lookup, "StartPoints", layout.startPoints);
     places.sellBox = AddQueue(*places.lookup, "SellBox", layout.PlaceNamed("FishBuyer"));
     places.buyFishingRodBox = AddQueue(*places.lookup, "BuyFishingRodBox", layout.PlaceNamed("RodTrader"));
-    places.petPoints = AddPoints(parent, "PetSpawnPoints_" + names.lookup, layout.petPoints);
+    places.petPoints = AddPoints(parent, names.petPoints, layout.petPoints);
 
-    places.links = parent.AddChild("DropJumpLinks_" + names.lookup);
+    places.links = parent.AddChild(names.links);
     for (const NavLink& link : layout.links) {
         SceneObject& start = AddAt(*places.links, link.bothWays ? "JumpLink" : "DropLink", {link.from});
         AddAt(start, "End", {link.to - link.from});

@@ -3,6 +3,7 @@
 #include "art/world/BakedWorld.h"
 #include "art/world/Scatter.h"
 #include "data/GameData.h"
+#include "data/Rivals.h"
 #include "data/check/ContentReport.h"
 #include "engine/navigation/NavQuery.h"
 
@@ -12,7 +13,6 @@
 namespace Reelmoor {
 namespace {
 
-constexpr std::size_t botsAnIsland = 15;
 constexpr float longestCast = 60;
 
 // Can one walk there from the fish buyer, and back?
@@ -95,8 +95,8 @@ void CheckIsland(const BakedIsland& island, ContentReport& report)
     for (const std::vector<Site>* sites : {&layout.fishingSpots, &layout.startPoints, &layout.petPoints})
         for (const Site& site : *sites)
             walks.Require(site.pose.position, site.entry);
-    if (std::min(layout.fishingSpots.size(), layout.startPoints.size()) < botsAnIsland)
-        report.Add(layout.file.Where(), fmt::format("needs {} fishing spots and start points", botsAnIsland));
+    if (std::min(layout.fishingSpots.size(), layout.startPoints.size()) < botsPerIsland)
+        report.Add(layout.file.Where(), fmt::format("needs {} fishing spots and start points", botsPerIsland));
 
     if (!FacesOpenWater(layout, layout.pier.pose, longestCast))
         report.Add(layout.pier.entry.Where(), "a cast from here does not land on water");

@@ -15,4 +15,23 @@ inline SceneObject* FindDeep(SceneObject& parent, std::string_view name)
     return nullptr;
 }
 
+// The first component of that class, in the subtree, on an object of that name.
+template <class T>
+T* FindNamed(SceneObject& parent, std::string_view name)
+{
+    for (T* component : parent.FindAllInChildren<T>())
+        if (component->Object().Name() == name)
+            return component;
+    return nullptr;
+}
+
+// The subtree without `parent` itself; nothing for null.
+inline std::vector<Ref<SceneObject>> Descendants(SceneObject* parent)
+{
+    if (!parent)
+        return {};
+    const auto subtree = parent->Subtree();
+    return {subtree.begin() + 1, subtree.end()};
+}
+
 } // namespace Reelmoor::TransformExtensions

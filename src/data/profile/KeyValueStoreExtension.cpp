@@ -1,27 +1,12 @@
 #include "data/profile/KeyValueStoreExtension.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/storage/Prefs.h"
 
 #include <fmt/ranges.h>
 
-#include <charconv>
-
 namespace Reelmoor {
-
-namespace {
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
-} // namespace
 
 void KeyValueStoreExtension::SetListInt(std::string_view key, const std::vector<int>& list)
 {
@@ -37,7 +22,7 @@ std::optional<std::vector<int>> KeyValueStoreExtension::GetListInt(std::string_v
     std::vector<int> list;
     for (std::size_t start = 0; start <= text.size();) {
         const std::string piece = text.substr(start, text.find(',', start) - start);
-        if (const auto number = Parse<int>(piece))
+        if (const auto number = ParseNumber<int>(piece))
             list.push_back(*number);
         else
             Log::Error("GetListInt error : parse to int failed : {}", piece);
@@ -54,7 +39,7 @@ void KeyValueStoreExtension::SetLong(std::string_view key, std::int64_t value)
 std::int64_t KeyValueStoreExtension::GetLong(std::string_view key, std::int64_t defaultValue)
 {
     const std::string text = Prefs::GetString(key, std::to_string(defaultValue));
-    if (const auto number = Parse<std::int64_t>(text))
+    if (const auto number = ParseNumber<std::int64_t>(text))
         return *number;
     Log::Warning("GetLong: {} holds \"{}\", which is no number; using {}", key, text, defaultValue);
     return defaultValue;

@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 
+#include "engine/base/ParseNumber.h"
 #include "engine/device/Screen.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Graphics.h"
@@ -8,7 +9,6 @@
 
 #include <SDL.h>
 
-#include <charconv>
 #include <chrono>
 #include <thread>
 
@@ -61,10 +61,8 @@ void HandleWindowEvent(Runtime& runtime, Uint8 event)
 std::optional<glm::ivec2> ParseScreenSize(std::string_view text)
 {
     const auto side = [](std::string_view digits) {
-        int value = 0;
-        const char* end = digits.data() + digits.size();
-        const bool isWhole = std::from_chars(digits.data(), end, value).ptr == end;
-        return isWhole && value >= SmallestSide && value <= LargestSide ? value : 0;
+        const int value = ParseNumber<int>(digits).value_or(0);
+        return value >= SmallestSide && value <= LargestSide ? value : 0;
     };
     const std::size_t cross = text.find('x');
     if (cross == text.npos)

@@ -1,5 +1,6 @@
 #include "gameplay/bots/BotPlaces.h"
 
+#include "core/utils/TransformExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -12,14 +13,6 @@ namespace Reelmoor {
 namespace {
 
 constexpr const char* NoPoints = "Fishing points list is empty or null.";
-
-BoxCollider* FindBox(SceneObject& root, std::string_view name)
-{
-    for (BoxCollider* box : root.FindAllInChildren<BoxCollider>())
-        if (box->Object().Name() == name)
-            return box;
-    return nullptr;
-}
 
 } // namespace
 
@@ -61,8 +54,7 @@ void FishingPointManager::RemoveFishingPointByIndex(int index)
 
 void BotStartPoint::OnValidate()
 {
-    const auto subtree = Object().Subtree();
-    _botPoints.assign(subtree.begin() + 1, subtree.end());
+    _botPoints = TransformExtensions::Descendants(&Object());
 }
 
 Vec3 BotStartPoint::SetRandomStartPoint()
@@ -86,8 +78,8 @@ void BotStartPoint::ResetAvailablePoints()
 
 void BoxShopBot::OnValidate()
 {
-    boxArea = FindBox(Object(), "SellBox");
-    fishingRodBoxArea = FindBox(Object(), "BuyFishingRodBox");
+    boxArea = TransformExtensions::FindNamed<BoxCollider>(Object(), "SellBox");
+    fishingRodBoxArea = TransformExtensions::FindNamed<BoxCollider>(Object(), "BuyFishingRodBox");
 }
 
 void PointMapManager::OnValidate()

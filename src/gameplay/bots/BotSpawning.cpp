@@ -1,6 +1,7 @@
 #include "gameplay/GameController.h"
 
 #include "data/GameData.h"
+#include "data/Rivals.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "gameplay/Pool.h"
@@ -37,7 +38,6 @@ void GameController::SpawnBot()
 
 Routine GameController::IeSpawnBot()
 {
-    constexpr int botsPerIsland = 15;
     constexpr float untilLinks = 0.5f, untilFirstBot = 2, betweenBots = 3;
     co_await EndOfFrame();
     SetActiveAStar(Map);
@@ -75,8 +75,7 @@ void GameController::ClearAllBots()
 
 std::string GameController::GetRandomBotName() const
 {
-    const auto& names = Tables().rawNameAI.nameAiCollections;
-    return names.empty() ? std::to_string(Random::Int(1000, 9999)) : Random::Pick(names).name;
+    return RandomRivalName();
 }
 
 Vec3 GameController::GetRandomPositionInBox() const

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/ParticleImage.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -24,11 +25,6 @@ namespace Reelmoor {
 namespace {
 
 constexpr float toastSeconds = 2;
-
-std::string Colored(Color color, std::string_view words)
-{
-    return fmt::format("<color=#{}>{}</color>", color.ToHex(), words);
-}
 
 } // namespace
 

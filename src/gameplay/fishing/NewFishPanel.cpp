@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/UIManager.h"
-#include "gameplay/hud/ParticleImageController.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/levelup/UILevelUp.h"
 #include "services/ads/AdManager.h"
@@ -53,7 +53,7 @@ void NewFishPanel::Claim()
 {
     if (!_currentFish)
         return Log::Warning("No fish data available to claim reward.");
-    Pay(std::exchange(_currentFish, {})->gem);
+    FlyGems(std::exchange(_currentFish, {})->gem);
     Hide();
 }
 
@@ -62,15 +62,9 @@ void NewFishPanel::WatchVideo()
     if (!_currentFish)
         return Log::Warning("No fish data available for video reward.");
     const FishInformation fish = *std::exchange(_currentFish, {});
-    AdManager::Instance()->Show(AdsType::Rewarded, {this, [this, fish] { Pay(fish.gem * AdMultiplier); }},
+    AdManager::Instance()->Show(AdsType::Rewarded, {this, [fish] { FlyGems(fish.gem * AdMultiplier); }},
                                 fmt::format("watch_x3_newfish{} (Fish)", fish.type));
     Hide();
-}
-
-void NewFishPanel::Pay(int gems)
-{
-    if (gems > 0)
-        FlyIns().PlayDiamonAttraction({this, [gems] { Profile().ChangeDiamond(gems); }});
 }
 
 void NewFishPanel::OnOutAnimationFinish()

@@ -26,7 +26,6 @@ public:
 private:
     void OnOutAnimationFinish() override;
     void ShowNext();
-    void Pay(int gems);
 
     std::optional<FishInformation> _currentFish;
     std::deque<FishInformation> waiting;

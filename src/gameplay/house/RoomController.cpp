@@ -10,10 +10,9 @@
 #include "gameplay/GameController.h"
 #include "gameplay/house/ConstructionButton.h"
 #include "gameplay/house/RoomItem.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/NotEnoughMoney.h"
-#include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/player/Player.h"
-#include "progression/leaderboard/LeaderBoardManager.h"
 
 namespace Reelmoor {
 
@@ -119,7 +118,7 @@ void RoomController::TryBuildComponent(ConstructionButton* button, const std::st
 void RoomController::DeductResources(int goldCost, int cupCost)
 {
     Profile().ChangeGold(-goldCost);
-    FlyIns().PlayCupAttraction({this, [cupCost] { Leaderboard().AddPlayerCups(cupCost); }});
+    FlyCups(cupCost);
 }
 
 void RoomController::Celebrate(const RoomItem& item)

@@ -110,11 +110,7 @@ void GameplayPanel::ExitBoatState()
 void GameplayPanel::ExitFishMode()
 {
     isInFishMode = false;
-    Player& player = ThePlayer();
-    player.DestroyFishCalf();
-    player.isFishCalt = false;
-    player.fishTypeCalf = -1;
-    player._playerIdleType = PlayerIdleType::Normal;
+    ThePlayer().ResetFishCalt();
 }
 
 void GameplayPanel::SetUIForFishingState()

@@ -1,6 +1,7 @@
 #include "gameplay/GameController.h"
 
 #include "core/utils/TransformExtensions.h"
+#include "data/IslandNames.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/bots/BotPlaces.h"
@@ -12,37 +13,7 @@
 namespace Reelmoor {
 namespace {
 
-using TransformExtensions::FindDeep;
-
-// What an island's objects are called in the scene.
-struct IslandNames {
-    MapType island;
-    std::string_view lookup, root, links, graph;
-};
-
-constexpr IslandNames islandNames[] = {
-    {MapType::HomePort, "Island", "Parent", "DropJumpLinks_Island", "A* Forest"},
-    {MapType::SnowPeak, "Snow", "Parent1", "DropJumpLinks_Snow", "A* Snow"},
-    {MapType::VolcanoIsland, "Volcano", "Parent2", "DropJumpLinks_Volcano", "A* Volcano"},
-    {MapType::CoconutIsle, "Coconut", "Parent3", "DropJumpLinks_Coconut", "A* Coconut"},
-};
-
-std::vector<Ref<SceneObject>> Descendants(SceneObject* object)
-{
-    if (!object)
-        return {};
-    const auto subtree = object->Subtree();
-    return {subtree.begin() + 1, subtree.end()};
-}
-
-template <class T>
-T* FindLookup(SceneObject& root, std::string_view name)
-{
-    for (T* lookup : root.FindAllInChildren<T>())
-        if (lookup->Object().Name() == name)
-            return lookup;
-    return nullptr;
-}
+using namespace TransformExtensions;
 
 NavGraph* FindGraph(int id, std::string_view name)
 {
@@ -68,8 +39,8 @@ void GameController::GetInfos()
     _mapsDicts.clear();
     for (const IslandNames& names : islandNames) {
         const int id = int(names.island);
-        _boxShopBotDicts[id] = FindLookup<BoxShopBot>(Object(), names.lookup);
-        _pointMapManagerDicts[id] = FindLookup<PointMapManager>(Object(), names.lookup);
+        _boxShopBotDicts[id] = FindNamed<BoxShopBot>(Object(), names.lookup);
+        _pointMapManagerDicts[id] = FindNamed<PointMapManager>(Object(), names.lookup);
         if (SceneObject* root = FindDeep(Object(), names.root))
             _mapObjectsDicts[id] = root;
         _dropAndJumpLinkDicts[id] = Descendants(FindDeep(Object(), names.links));

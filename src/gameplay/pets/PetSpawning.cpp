@@ -1,6 +1,7 @@
 #include "gameplay/GameController.h"
 
 #include "core/utils/TransformExtensions.h"
+#include "data/IslandNames.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "gameplay/Pool.h"
@@ -11,17 +12,11 @@ namespace Reelmoor {
 
 void GameController::LoadPetSpawnPoints()
 {
-    constexpr std::pair<MapType, std::string_view> holders[] = {{MapType::HomePort, "PetSpawnPoints_Island"},
-                                                                {MapType::SnowPeak, "PetSpawnPoints_Snow"},
-                                                                {MapType::VolcanoIsland, "PetSpawnPoints_Volcano"},
-                                                                {MapType::CoconutIsle, "PetSpawnPoints_Coconut"}};
-    petSpawnPointsDict.clear();
-    for (const auto& [island, name] : holders) {
-        auto& points = petSpawnPointsDict[int(island)];
-        if (SceneObject* holder = TransformExtensions::FindDeep(Object(), name))
-            for (SceneObject* object : holder->Subtree())
-                if (object != holder && object->Name().find("SpawnPoint") != std::string::npos)
-                    points.emplace_back(object);
+    using namespace TransformExtensions;
+    for (const IslandNames& names : islandNames) {
+        auto& points = petSpawnPointsDict[int(names.island)] = Descendants(FindDeep(Object(), names.petPoints));
+        std::erase_if(points,
+                      [](const SceneObject* point) { return point->Name().find("SpawnPoint") == std::string::npos; });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Markup.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +39,7 @@ std::string InRarityColor(const std::string& text, FishRarity rarity)
 {
     const auto& colors = Tables().gameConfig.fishRarityColors;
     const auto found = colors.find(rarity);
-    return found == colors.end() ? text : fmt::format("<color=#{}>{}</color>", found->second.ToHex(), text);
+    return found == colors.end() ? text : Colored(found->second, text);
 }
 
 } // namespace Reelmoor

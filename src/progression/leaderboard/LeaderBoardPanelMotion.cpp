@@ -49,9 +49,9 @@ void LeaderBoardPanel::AnimateRankChangeForPanel(std::size_t playerRow, int newR
 
     // Near either end of the list the gap cannot come to the middle, so the row goes to meet it.
     const float landingSeconds = landingShare * rankUpAnimationDuration;
-    const auto meetGap = [&floating, ownRow]() -> tween::Apply {
-        return [&floating, ownRow, from = floating.Position()](float t) {
-            floating.SetPosition({from.x, Lerp(from.y, ownRow->Position().y, t), from.z});
+    const auto meetGap = [row = Ref(floating), ownRow]() -> tween::Apply {
+        return [row, ownRow, from = row->Position()](float t) {
+            row->SetPosition({from.x, Lerp(from.y, ownRow->Position().y, t), from.z});
         };
     };
     rankRise = tween::Sequence(this)

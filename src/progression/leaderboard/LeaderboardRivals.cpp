@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
+#include "data/Rivals.h"
 #include "data/profile/Saturate.h"
 #include "engine/base/Random.h"
 
@@ -104,8 +105,7 @@ void LeaderBoardManager::AddRivals(int count, int leastCups, int mostCups)
 
 std::string LeaderBoardManager::GetRandomBotName()
 {
-    const auto& names = Tables().rawNameAI.nameAiCollections;
-    return names.empty() ? std::to_string(Random::Int(1000, 9999)) : Random::Pick(names).name;
+    return RandomRivalName();
 }
 
 } // namespace Reelmoor

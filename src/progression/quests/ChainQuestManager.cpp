@@ -11,11 +11,11 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "progression/dialogue/ChainQuestTrigger.h"
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/quests/LeftBar.h"
-#include "progression/quests/QuestRewards.h"
 #include "progression/quests/SideQuestManager.h"
 
 namespace Reelmoor {
@@ -122,9 +122,9 @@ void ChainQuestManager::ClaimRewardAfterComplete()
     if (!currentQuest)
         return;
     if (currentQuest->RewardType == RewardType::Gold)
-        PayQuestGold(*this, currentQuest->RewardQuantity);
+        FlyGold(currentQuest->RewardQuantity);
     else if (currentQuest->RewardType == RewardType::Diamond)
-        PayQuestGems(*this, currentQuest->RewardQuantity);
+        FlyGems(currentQuest->RewardQuantity);
 }
 
 void ChainQuestManager::ScheduleAdvance(int questId, float seconds)

@@ -10,11 +10,6 @@
 #include "progression/quests/SideQuestManager.h"
 
 namespace Reelmoor {
-namespace {
-
-constexpr Color yellow = Color::Rgb(0xFFEB04), green = Color::Rgb(0x00FF00), grey{0.5f, 0.5f, 0.5f, 1};
-
-} // namespace
 
 void SideQuestItem::SetInfo(const RawSideChainQuest& quest, int progress, bool isTracked, bool isCurrentlyTracked)
 {
@@ -30,11 +25,11 @@ void SideQuestItem::SetInfo(const RawSideChainQuest& quest, int progress, bool i
     const bool canTrack = IsErrand(quest.SideQuestType);
     trackButton->Object().SetActive(canTrack && !isTracked);
     untrackButton->Object().SetActive(canTrack && isTracked);
-    bgImage->SetTint(isCurrentlyTracked ? yellow : colors::White);
+    bgImage->SetTint(isCurrentlyTracked ? colors::Yellow : colors::White);
     if (quest.TargetQty > 0) {
         const float fill = float(progress) / float(quest.TargetQty);
         progressFill->SetFillAmount(Clamp01(fill));
-        progressFill->SetTint(fill >= 1 ? green : fill >= 0.5f ? yellow : grey);
+        progressFill->SetTint(fill >= 1 ? colors::Green : fill >= 0.5f ? colors::Yellow : colors::Gray);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "engine/storage/Prefs.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "progression/dialogue/SideQuestNpcTrigger.h"
 #include "progression/quests/ChainQuestManager.h"
-#include "progression/quests/QuestRewards.h"
 #include "progression/quests/SideQuestPanel.h"
 
 namespace Reelmoor {
@@ -118,8 +118,8 @@ void SideQuestManager::CompleteSideQuest(int questId)
     Prefs::DeleteKey(ProgressKey(questId));
     Prefs::Flush();
 
-    PayQuestGold(*this, quest->RewardGold);
-    PayQuestGems(*this, quest->RewardDiamond);
+    FlyGold(quest->RewardGold);
+    FlyGems(quest->RewardDiamond);
     Refresh();
     HideNotification(questId);
 }

@@ -12,8 +12,8 @@
 #include "gameplay/camera/CameraFishLegend.h"
 #include "gameplay/fishing/LuckBar.h"
 #include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/GameplayPanel.h"
-#include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/adbreak/RewardInterItem.h"
@@ -132,9 +132,9 @@ void AdBreakPanel::OnClaim()
         return;
     const RawRewardInterData& row = Rows().at(currentRewardIndex);
     if (row.RewardType == RewardType::Diamond)
-        FlyIns().PlayDiamonAttraction({this, [gems = row.Gem] { Profile().ChangeDiamond(gems); }});
+        FlyGems(row.Gem);
     else
-        FlyIns().PlayDollaAttraction({this, [gold = row.Dolla] { Profile().ChangeGold(gold); }});
+        FlyGold(row.Dolla);
     currentRewardIndex = (currentRewardIndex + 1) % rewardItems.size();
     UpdateRewardUI();
     Close();

@@ -9,7 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "gameplay/hud/ParticleImageController.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "rewards/chests/ChestItem.h"
 #include "services/ads/AdManager.h"
 
@@ -67,10 +67,8 @@ void UITreasureChest::UpdateRewardText()
 void UITreasureChest::Claim()
 {
     // The fly-ins take the amounts with them: the popup may be showing another chest's by the time they land.
-    if (const int gold = std::exchange(goldReward, 0); gold > 0)
-        FlyIns().PlayDollaAttraction({this, [gold] { Profile().ChangeGold(gold); }});
-    if (const int gems = std::exchange(diamondReward, 0); gems > 0)
-        FlyIns().PlayDiamonAttraction({this, [gems] { Profile().ChangeDiamond(gems); }});
+    FlyGold(std::exchange(goldReward, 0));
+    FlyGems(std::exchange(diamondReward, 0));
     Hide();
     if (currentChest)
         Raise(ChestOpenedEvent{.Chest = std::exchange(currentChest, nullptr)});

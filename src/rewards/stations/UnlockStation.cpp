@@ -66,8 +66,7 @@ void UnlockStation::OnAdPaid()
 
 void UnlockStation::GrantItem()
 {
-    if (unlocks::Own(Item()))
-        unlocks::FlyCups(unlocks::Cups(Item()));
+    unlocks::Win(Item());
 }
 
 void UnlockStation::Retire()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/ContactListener.h"
+#include "engine/scene/SceneObject.h"
 #include "shop/cards/Unlocks.h"
 
 namespace Reelmoor {

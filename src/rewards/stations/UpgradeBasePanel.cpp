@@ -112,8 +112,7 @@ void UpgradeBasePanel::OnClickWatchAd()
 void UpgradeBasePanel::OnAdPaid(unlocks::Item paidFor)
 {
     if (unlocks::CountAd(paidFor) >= unlocks::AdsNeeded(paidFor)) {
-        if (unlocks::Own(paidFor))
-            unlocks::FlyCups(unlocks::Cups(paidFor));
+        unlocks::Win(paidFor);
         unlocks::Equip(paidFor);
         Profile().Save();
     }

@@ -1,9 +1,10 @@
 #include "services/remote/RemoteConfigData.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include <charconv>
 #include <set>
 
 namespace Reelmoor {
@@ -23,11 +24,7 @@ std::optional<RemoteValue> ParseInt(std::string_view text)
 {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return ParseNumber<int>(text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shop/cards/GearCard.h"
 
 #include "data/PlayerProfile.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/FormatNumber.h"
 #include "gameplay/hud/NotEnoughMoney.h"
 #include "gameplay/sound/SoundManager.h"
@@ -50,7 +51,7 @@ void GearCard::OnRewardComplete()
 
 void GearCard::PlayCupEffectFromItemPosition(int cupAmount)
 {
-    unlocks::FlyCups(cupAmount, Object());
+    FlyCups(cupAmount, Object());
 }
 
 void GearCard::ShowNotEnoughMoney()

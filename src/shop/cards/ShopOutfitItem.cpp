@@ -39,8 +39,7 @@ void ShopOutfitItem::OnEquip()
 
 void ShopOutfitItem::OnRewardComplete()
 {
-    if (unlocks::Own(characterType))
-        unlocks::FlyCups(data->Cup);
+    unlocks::Win(characterType);
     SetInfo();
     OnEquip();
 }

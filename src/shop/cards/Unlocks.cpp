@@ -5,11 +5,9 @@
 #include "data/PlayerProfile.h"
 #include "data/events/RewardEvents.h"
 #include "data/events/ShopEvents.h"
-#include "engine/ui/ParticleImage.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
-#include "gameplay/hud/ParticleImageController.h"
-#include "progression/leaderboard/LeaderBoardManager.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "rewards/stations/StationManagers.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
@@ -96,16 +94,10 @@ bool Own(Item item)
     return true;
 }
 
-int Cups(Item item)
+void Win(Item item)
 {
-    return std::visit([](auto type) { return RowOf(type).Cup; }, item);
-}
-
-void FlyCups(int cups, Ref<SceneObject> from)
-{
-    FlyIns().PlayCupAttraction({Controller(), [cups] { Leaderboard().AddPlayerCups(cups); }});
-    if (from)
-        FlyIns().particleImageCupAttactionn->Object().SetPosition(from->Position());
+    if (Own(item))
+        FlyCups(std::visit([](auto type) { return RowOf(type).Cup; }, item));
 }
 
 void Equip(Item item)

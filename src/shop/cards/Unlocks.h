@@ -1,9 +1,7 @@
 #pragma once
 
 #include "data/types/ItemTypes.h"
-#include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
 
 #include <variant>
 
@@ -27,11 +25,10 @@ void AnnounceProgress(Item item);
 void RefreshStations(Item item);
 
 // Marks it owned and saves, so that a price paid in the same frame reaches the save with it.
-// False when it was owned already, so that its cups are granted once:  if (Own(item)) FlyCups(Cups(item));
+// False when it was owned already.
 bool Own(Item item);
-int Cups(Item item);
-// They reach the leaderboard when they land, or when the game is left before that.
-void FlyCups(int cups, Ref<SceneObject> from = {});
+// Owns it and, the first time only, flies its cups in.
+void Win(Item item);
 
 // Puts it to use and raises its equip event. A rod or an outfit is saved; a boat waits for the next save.
 void Equip(Item item);

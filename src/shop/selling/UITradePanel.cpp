@@ -42,7 +42,6 @@ void DropHeldFish()
     Profile().Save();
     ItemSelectInGame::UpdateSlots();
     UI().gameplayPanel->ExitFishMode();
-    UI().gameplayPanel->isInFishMode = false;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "playtest/sheets/ContactSheet.h"
 
-#include "engine/ui/Font.h"
+#include "engine/ui/paint/Font.h"
 
 #include <fmt/format.h>
 
