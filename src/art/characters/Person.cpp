@@ -1,6 +1,7 @@
 #include "art/characters/Person.h"
 
 #include "art/characters/PersonMesh.h"
+#include "core/utils/TransformExtensions.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/passes/DrawList.h"
 #include "engine/scene/Runtime.h"
@@ -40,12 +41,7 @@ std::string_view GraphOf(PersonRole role)
     return role == PersonRole::Player ? "person/player" : role == PersonRole::Bot ? "person/bot" : "person/npc";
 }
 
-SceneObject& AddPoint(SceneObject& model, std::string name, Vec3 position)
-{
-    SceneObject& point = model.AddChild(std::move(name));
-    point.SetLocalPosition(position);
-    return point;
-}
+using TransformExtensions::AddPoint;
 
 } // namespace
 

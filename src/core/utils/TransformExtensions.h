@@ -15,6 +15,14 @@ inline SceneObject* FindDeep(SceneObject& parent, std::string_view name)
     return nullptr;
 }
 
+// An empty child that marks a place.
+inline SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 localPosition)
+{
+    SceneObject& point = parent.AddChild(std::move(name));
+    point.SetLocalPosition(localPosition);
+    return point;
+}
+
 // The first component of that class, in the subtree, on an object of that name.
 template <class T>
 T* FindNamed(SceneObject& parent, std::string_view name)

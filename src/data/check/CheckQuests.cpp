@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "data/check/TableChecks.h"
+#include "data/tables/Story.h"
 
 #include <algorithm>
 #include <set>
@@ -7,8 +8,6 @@
 namespace Reelmoor {
 
 namespace {
-
-constexpr int tutorialQuestId = 1;
 
 // What holds for chain and side quests alike. One instance checks one table.
 class QuestCheck {

@@ -6,6 +6,7 @@
 #include "data/PlayerProfile.h"
 #include "data/events/ProgressionEvents.h"
 #include "data/profile/Saturate.h"
+#include "data/tables/Story.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PendingGrants.h"
 #include "engine/tween/Tweens.h"
@@ -22,7 +23,6 @@ namespace Reelmoor {
 namespace {
 
 constexpr float advanceSeconds = 1;
-constexpr int tutorialQuestId = 1;
 
 LeftBar& Strip()
 {

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "data/PlayerProfile.h"
 #include "data/events/ProgressionEvents.h"
+#include "data/tables/Story.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ParticleImage.h"
@@ -14,8 +15,6 @@
 
 namespace Reelmoor {
 namespace {
-
-constexpr int firstQuest = 1;
 
 TutorialProfile& Flags()
 {
@@ -42,7 +41,7 @@ bool TutorialManager::IsTutorialActive() const
 void TutorialManager::OnEnable()
 {
     EventManager::Instance().AddListener<ChainQuestCompletedEvent>(this, [this](const ChainQuestCompletedEvent& event) {
-        if (event.QuestId == firstQuest)
+        if (event.QuestId == tutorialQuestId)
             StartTutorial();
     });
 }
@@ -57,7 +56,7 @@ void TutorialManager::Start()
     if (!IsTutorialDone() && Flags().isClickThrowBait)
         UI().gameplayPanel->DisableTextHold();
     const ChainQuestManager* quests = Controller().chainQuestManager;
-    if (quests->currentQuest && quests->currentQuest->QuestId > firstQuest)
+    if (quests->currentQuest && quests->currentQuest->QuestId > tutorialQuestId)
         StartTutorial();
 }
 

@@ -1,7 +1,8 @@
 #include "scenes/game/GameSceneParts.h"
 
+#include "art/characters/NameTag.h"
 #include "art/characters/Person.h"
-#include "art/theme/Theme.h"
+#include "core/utils/TransformExtensions.h"
 #include "data/SceneContract.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/WorldCanvas.h"
@@ -22,16 +23,12 @@ Person& AddModel(SceneObject& models, BodyType body, BotController& bot)
     return person;
 }
 
-void AddNameTag(BotController& bot)
+void AddName(BotController& bot)
 {
-    bot._nameGo = bot.Object().AddChild("NameTag");
-    bot._nameGo->SetLocalPosition(axis::Up * 2.7f);
-    auto& canvas = bot._nameGo->Add<WorldCanvas>();
-    canvas.isTag = true;
-    canvas.drawDistance = 30;
-    canvas.Rectangle().SetSize({400, 40});
-    bot.name = theme::Node(*bot._nameGo).Label("", theme::text::Caption);
-    bot.name->SetLiteral(true);
+    constexpr float height = 2.7f, sight = 30;
+    bot._nameGo = TransformExtensions::AddPoint(bot.Object(), "NameTag", axis::Up * height);
+    bot.name = AddNameTag(*bot._nameGo);
+    bot._nameGo->Get<WorldCanvas>().drawDistance = sight;
 }
 
 void BuildBot(SceneObject& object)
@@ -42,7 +39,7 @@ void BuildBot(SceneObject& object)
     object.Add<BotAction>();
     object.Add<FSMBotBehaviourController>();
     object.Add<NavAgent>();
-    AddNameTag(bot);
+    AddName(bot);
 
     SceneObject& models = object.AddChild("Models");
     models.Add<LaggingTurn>(turnRate);

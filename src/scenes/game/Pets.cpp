@@ -4,6 +4,7 @@
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelObject.h"
 #include "art/sound/SoundLibrary.h"
+#include "core/utils/TransformExtensions.h"
 #include "data/SceneContract.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
@@ -57,7 +58,7 @@ void AddPatrolPoints(Player& player)
     const Vec3 points[] = {{-2.6f, 0, 1.2f}, {2.6f, 0, 1.2f},   {-1.6f, 0, 0.2f}, {1.6f, 0, 0.2f},  {-3, 0, -0.6f},
                            {3, 0, -0.6f},    {-1.6f, 0, -1.5f}, {1.6f, 0, -1.5f}, {-1.4f, 0, 2.2f}, {1.4f, 0, 2.2f}};
     for (const Vec3 point : points)
-        player.posRandomForPetMove.emplace_back(player.Object().AddChild("PatrolPoint"))->SetLocalPosition(point);
+        player.posRandomForPetMove.emplace_back(TransformExtensions::AddPoint(player.Object(), "PatrolPoint", point));
 }
 
 } // namespace

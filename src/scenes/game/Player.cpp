@@ -1,14 +1,14 @@
 #include "scenes/game/GameSceneParts.h"
 
+#include "art/characters/NameTag.h"
 #include "art/characters/Person.h"
 #include "art/effects/Effects.h"
 #include "art/terrain/SeaLevel.h"
-#include "art/theme/Theme.h"
+#include "core/utils/TransformExtensions.h"
 #include "data/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/WorldCanvas.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/InputController.h"
 #include "gameplay/player/LaggingTurn.h"
@@ -19,12 +19,7 @@
 namespace Reelmoor {
 namespace {
 
-SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 position)
-{
-    SceneObject& point = parent.AddChild(std::move(name));
-    point.SetLocalPosition(position);
-    return point;
-}
+using TransformExtensions::AddPoint;
 
 CapsuleCollider& AddBody(SceneObject& object)
 {
@@ -65,17 +60,6 @@ void AddModels(Player& player)
     player._caltPoint = AddPoint(models, "CarryPoint", boy.carryPoint->LocalPosition());
 }
 
-SceneObject& AddNameTag(Player& player)
-{
-    SceneObject& tag = AddPoint(*player.figure, "NameTag", {0, 2.6f, 0});
-    auto& canvas = tag.Add<WorldCanvas>();
-    canvas.isTag = true;
-    canvas.Rectangle().SetSize({400, 40});
-    player.name = theme::Node(tag).Label("", theme::text::Caption);
-    player.name->SetLiteral(true);
-    return tag;
-}
-
 } // namespace
 
 void AddPlayer(GameSceneParts& scene)
@@ -106,7 +90,8 @@ void AddPlayer(GameSceneParts& scene)
     move.player = player;
     move.col = AddBody(object);
     move.trigger = AddPoint(object, "ObstacleProbe", {0, 1, 0.42f});
-    move._nameGo = AddNameTag(player);
+    move._nameGo = AddPoint(*player.figure, "NameTag", {0, 2.6f, 0});
+    player.name = AddNameTag(*move._nameGo);
     object.Add<InputController>().Init(scene.controller);
 
     scene.controller.player = player;

@@ -15,8 +15,6 @@
 namespace Reelmoor {
 namespace {
 
-constexpr MapType Islands[] = {MapType::HomePort, MapType::SnowPeak, MapType::VolcanoIsland, MapType::CoconutIsle};
-
 class BotTest : public GameTest {
 protected:
     void Visit(MapType island, int seconds) { Play(fmt::format("teleport {}Pier\nwait {}", island, seconds)); }
@@ -159,7 +157,7 @@ TEST_P(LongBotIslandTest, EveryBotCompletesCyclesForTwentyMinutes)
     EXPECT_TRUE(std::ranges::any_of(watches, [](const auto& entry) { return entry.second.jumped; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Long, LongBotIslandTest, testing::ValuesIn(Islands),
+INSTANTIATE_TEST_SUITE_P(Long, LongBotIslandTest, testing::ValuesIn(allIslands),
                          [](const auto& row) { return std::string(EnumName(row.param)); });
 
 // The objects of those that lie in their pools. These fill slowly, as bots happen on more kinds of rod and fish.
@@ -184,7 +182,7 @@ TEST_F(LongBotTest, FiftyIslandSwitchesLeaveNoMoreBehindThanFive)
 
     const auto countAfter = [this](int switches) {
         for (int i = 1; i <= switches; ++i)
-            Visit(Islands[1 + i % 3], i == 1 ? 50 : 15); // the first stay fills the pool of bots
+            Visit(allIslands[1 + i % 3], i == 1 ? 50 : 15); // the first stay fills the pool of bots
         Visit(MapType::HomePort, 1);
         Controller().ClearAllBots();
         Play("dismiss\nwait 8\ndismiss\nwait 2");
