@@ -1,7 +1,7 @@
 #pragma once
 
-#include "art/world/BakedIsland.h"
-#include "art/world/HousePlan.h"
+#include "art/world/bake/BakedIsland.h"
+#include "art/world/plan/HousePlan.h"
 
 namespace Reelmoor {
 

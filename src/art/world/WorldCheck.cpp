@@ -1,7 +1,7 @@
 #include "art/world/WorldCheck.h"
 
 #include "art/world/BakedWorld.h"
-#include "art/world/Scatter.h"
+#include "art/world/plan/Scatter.h"
 #include "data/GameData.h"
 #include "data/Rivals.h"
 #include "data/check/ContentReport.h"

@@ -4,7 +4,7 @@
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelObject.h"
 #include "art/theme/Theme.h"
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 #include "data/GameData.h"
 #include "data/SceneContract.h"
 #include "engine/physics/Collider.h"

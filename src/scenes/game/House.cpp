@@ -3,7 +3,7 @@
 #include "art/effects/Effects.h"
 #include "art/mesh/ModelObject.h"
 #include "art/theme/Theme.h"
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 #include "data/GameData.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/house/ConstructionButton.h"

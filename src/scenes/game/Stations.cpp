@@ -5,7 +5,7 @@
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelObject.h"
 #include "art/theme/Theme.h"
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 #include "data/DisplayName.h"
 #include "engine/ui/WorldCanvas.h"
 #include "rewards/stations/ProgressReward.h"

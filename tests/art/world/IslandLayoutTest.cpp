@@ -1,5 +1,5 @@
-#include "art/world/BakedIsland.h"
 #include "art/world/WorldCheck.h"
+#include "art/world/bake/BakedIsland.h"
 #include "data/check/ContentReport.h"
 
 #include <gmock/gmock.h>

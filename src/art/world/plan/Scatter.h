@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/IslandLayout.h"
+#include "art/world/plan/IslandLayout.h"
 
 // What an island's file asks for by the dozen. Each rule has an area (see Area) and a "count", and is
 // seeded by its own text: editing one rule leaves the others' throws alone.

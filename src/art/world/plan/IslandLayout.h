@@ -3,8 +3,8 @@
 #include "art/terrain/Landform.h"
 #include "art/terrain/Terrain.h"
 #include "art/terrain/TerrainPaint.h"
-#include "art/world/SceneryCatalog.h"
 #include "art/world/WorldPlaces.h"
+#include "art/world/plan/SceneryCatalog.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/storage/Json.h"
 

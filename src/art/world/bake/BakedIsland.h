@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/SceneryChunks.h"
+#include "art/world/bake/SceneryChunks.h"
 #include "engine/render/Sea.h"
 
 namespace Reelmoor {

@@ -1,7 +1,7 @@
-#include "art/world/SceneryCatalog.h"
+#include "art/world/plan/SceneryCatalog.h"
 
 #include "art/mesh/ModelLibrary.h"
-#include "art/world/Simplify.h"
+#include "art/world/bake/Simplify.h"
 #include "engine/storage/Assets.h"
 
 namespace Reelmoor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/HousePlan.h"
+#include "art/world/plan/HousePlan.h"
 
 namespace Reelmoor::world {
 

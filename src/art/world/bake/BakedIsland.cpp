@@ -1,4 +1,4 @@
-#include "art/world/BakedIsland.h"
+#include "art/world/bake/BakedIsland.h"
 
 #include "art/terrain/SeaLevel.h"
 #include "engine/physics/CollisionMesh.h"

@@ -1,4 +1,4 @@
-#include "art/world/SceneryChunks.h"
+#include "art/world/bake/SceneryChunks.h"
 
 #include "art/terrain/SeaLevel.h"
 #include "engine/render/Sea.h"

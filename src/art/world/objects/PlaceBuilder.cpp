@@ -1,10 +1,10 @@
-#include "art/world/PlaceBuilder.h"
+#include "art/world/objects/PlaceBuilder.h"
 
 #include "art/characters/Person.h"
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 #include "data/SceneContract.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"

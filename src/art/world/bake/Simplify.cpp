@@ -1,4 +1,4 @@
-#include "art/world/Simplify.h"
+#include "art/world/bake/Simplify.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/IslandLayout.h"
+#include "art/world/plan/IslandLayout.h"
 
 namespace Reelmoor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/Solid.h"
+#include "art/world/plan/Solid.h"
 #include "engine/render/Mesh.h"
 
 #include <array>

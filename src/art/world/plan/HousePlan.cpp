@@ -1,4 +1,4 @@
-#include "art/world/HousePlan.h"
+#include "art/world/plan/HousePlan.h"
 
 #include "art/mesh/ModelLibrary.h"
 #include "engine/storage/Assets.h"

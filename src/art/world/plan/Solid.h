@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/Pose.h"
+#include "art/world/plan/Pose.h"
 #include "engine/base/Enum.h"
 #include "engine/render/MeshData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/world/IslandLayout.h"
+#include "art/world/plan/IslandLayout.h"
 
 // The small scene objects that islands and the house are put together from.
 namespace Reelmoor::world {

@@ -1,4 +1,4 @@
-#include "art/world/Scatter.h"
+#include "art/world/plan/Scatter.h"
 
 #include "art/terrain/SeaLevel.h"
 #include "engine/base/Generator.h"

@@ -1,4 +1,4 @@
-#include "art/world/Solid.h"
+#include "art/world/plan/Solid.h"
 
 #include "art/terrain/Area.h"
 #include "engine/storage/Json.h"

@@ -1,7 +1,7 @@
-#include "art/world/IslandLayout.h"
+#include "art/world/plan/IslandLayout.h"
 
 #include "art/terrain/SeaLevel.h"
-#include "art/world/Scatter.h"
+#include "art/world/plan/Scatter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "art/world/HouseBuilder.h"
+#include "art/world/objects/HouseBuilder.h"
 
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 #include "data/SceneContract.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "art/world/SceneryMotion.h"
+#include "art/world/objects/SceneryMotion.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

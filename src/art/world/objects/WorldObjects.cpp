@@ -1,4 +1,4 @@
-#include "art/world/WorldObjects.h"
+#include "art/world/objects/WorldObjects.h"
 
 #include "data/SceneContract.h"
 #include "engine/physics/Collider.h"
