@@ -1,3 +1,4 @@
+#include "engine/device/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasQueries.h"
@@ -15,10 +16,10 @@ namespace {
 class StartUpTest : public EngineTest {
 protected:
     // Boots into an empty game scene and returns the game time that took.
-    double Boot(std::string_view localServices)
+    double Boot(std::string_view localServices, std::string_view adsConfig = "")
     {
         const auto file = folder.Path() / "services.json";
-        std::ofstream(file) << R"({"local": {)" << localServices << "}}";
+        std::ofstream(file) << R"({"adsConfig": {)" << adsConfig << R"(}, "local": {)" << localServices << "}}";
         StartGame({.servicesFile = file});
         Scene::Current().Register(GameSceneIndex, [] {});
         Scene::Current().Find<LoadingScene>()->warmUp = {{"test", [this] { ++warmedUp; }}};
@@ -60,6 +61,18 @@ TEST_F(StartUpTest, ClosingARewardedCardEarlyPaysNothingAndLetsTheGameGoOn)
     EXPECT_EQ(Scene::Current().FindObject("AdCard"), nullptr);
     EXPECT_FALSE(AdManager::Instance()->isShowingAds);
     EXPECT_GT(Time::Delta(), 0);
+}
+
+TEST_F(StartUpTest, TheCanvasMakesWayForABannerWhileItShows)
+{
+    Boot("", R"("shouldShowBanner": true)");
+    RunSeconds(0.5);
+    const Rect banner = Scene::Current().FindObject("BannerAd")->Get<RectTransform>().ScreenRect();
+    EXPECT_NEAR(banner.min.y, 0, 0.5);
+    EXPECT_NEAR(banner.max.y, Screen::SafeArea().min.y, 0.5);
+
+    AdManager::Instance()->Hide(AdsType::Banner);
+    EXPECT_EQ(Screen::SafeArea().Size(), Screen::Size());
 }
 
 } // namespace

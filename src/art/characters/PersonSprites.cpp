@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationPlayback.h"
 #include "engine/render/Snapshot.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "art/mesh/ModelIcon.h"
 
 #include <stdexcept>
 
@@ -24,7 +25,9 @@ MeshData Standing(const Look& look, std::span<const AccessoryType> slots = EnumV
 
 Bitmap Framed(const MeshData& mesh, Vec3 towardsViewer, int size)
 {
-    return Snapshot(mesh, FrameMesh(mesh, towardsViewer, 1, 0.94f), {.width = size, .height = size});
+    constexpr float outlineShare = 0.012f;
+    return Outlined(Snapshot(mesh, FrameMesh(mesh, towardsViewer, 1, 0.94f), {.width = size, .height = size}),
+                    float(size) * outlineShare);
 }
 
 Bitmap AccessorySprite(std::string_view name)

@@ -66,7 +66,7 @@ WindowNode Sheet(BaseUI& panel, std::string title, MoveDirection side, float wid
 
 WindowNode Celebration(BaseUI& panel, std::string title, Vec2 size)
 {
-    panel.UiElement().backgroundColor = Color::Rgb(0x0B1633, 0.8f);
+    panel.UiElement().backgroundColor = Color::Rgb(0x0B1633, 0.9f);
     const Node window = Shell(panel, panel_layers::Popup, true).Group("Window").Size(size);
     window.Rays(1000, Color::Rgb(0x8FDCFF, 0.6f)).At(anchors::Center, {0, 50});
     return Titled(window, std::move(title));

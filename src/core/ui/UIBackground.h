@@ -11,7 +11,7 @@ class UIPanel;
 // The dim sheet behind a panel. It builds itself: add it to an empty child of the UI root.
 class UIBackground final : public Widget {
 public:
-    Color color = Color::Rgb(0x0B1633, 0.62f);
+    Color color = Color::Rgb(0x0B1633, 0.74f);
 
     UIPanel& UiElement() const;
     void Show(std::optional<Color> ownColor, bool instantAction);

@@ -7,7 +7,7 @@ namespace {
 
 struct Display : System {
     Vec2 size{1280, 720}, insetLeftBottom, insetRightTop;
-    float dpi = 96;
+    float dpi = 96, reservedBottom = 0, reservedTop = 0;
 };
 
 Display& Current()
@@ -29,7 +29,9 @@ float Screen::Dpi()
 
 Rect Screen::SafeArea()
 {
-    return {Current().insetLeftBottom, Size() - Current().insetRightTop};
+    const Display& display = Current();
+    return {display.insetLeftBottom + Vec2(0, display.reservedBottom * display.size.y),
+            display.size - display.insetRightTop - Vec2(0, display.reservedTop * display.size.y)};
 }
 
 void Screen::SetSize(int width, int height)
@@ -46,6 +48,12 @@ void Screen::SetSafeInsets(Vec2 leftBottom, Vec2 rightTop)
 {
     Current().insetLeftBottom = leftBottom;
     Current().insetRightTop = rightTop;
+}
+
+void Screen::ReserveEdges(float bottomShare, float topShare)
+{
+    Current().reservedBottom = bottomShare;
+    Current().reservedTop = topShare;
 }
 
 } // namespace Reelmoor

@@ -12,12 +12,14 @@ public:
     static Vec2 Size();
     // 0 when the display does not say.
     static float Dpi();
-    // What no notch or rounded corner hides.
+    // What no notch, rounded corner or banner hides.
     static Rect SafeArea();
 
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeInsets(Vec2 leftBottom, Vec2 rightTop);
+    // Takes these shares of the height out of the safe area too, for something that lies over the game.
+    static void ReserveEdges(float bottomShare, float topShare);
 };
 
 } // namespace Reelmoor

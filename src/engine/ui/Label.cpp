@@ -17,7 +17,16 @@ struct Coat {
     float thickening = 0;
     Vec2 offset;
     bool takesMarkup = false;
+    bool softened = false;
 };
+
+// Inside a dark outline a pure red or green glares and loses its shape; a paler one reads.
+Color Softened(Color color)
+{
+    constexpr float paleness = 0.42f;
+    const bool isPure = std::min({color.r, color.g, color.b}) < 0.05f && std::max({color.r, color.g, color.b}) > 0.85f;
+    return isPure ? Lerp(color, colors::White, paleness).WithAlpha(color.a) : color;
+}
 
 void PaintCoat(std::span<const PlacedCharacter> characters, float size, const Coat& coat, Painter& painter,
                const DrawState& state)
@@ -44,6 +53,8 @@ void PaintCoat(std::span<const PlacedCharacter> characters, float size, const Co
         Color color = coat.color;
         if (coat.takesMarkup && character.color)
             color = character.color->WithAlpha(character.color->a * color.a);
+        if (coat.softened)
+            color = Softened(color);
         painter.Draw(Polygon::Quad({origin + inked.min * size, origin + inked.max * size},
                                    {uvAt(inked.min), uvAt(inked.max)}, state.grey ? color.Greyed() : color),
                      state, brush);
@@ -144,7 +155,7 @@ void Label::Paint(Painter& painter, const DrawState& state) const
     const auto beneath = [this](Color color) { return color.WithAlpha(color.a * Alpha() * Alpha()); };
     for (const Coat& coat : {Coat{beneath(shadowColor), outlineWidth, shadowOffset},
                              Coat{outlineWidth > 0 ? beneath(outlineColor) : colors::Clear, outlineWidth},
-                             Coat{.color = Tint(), .thickening = ExtraWeight, .takesMarkup = true}})
+                             Coat{.color = Tint(), .thickening = ExtraWeight, .takesMarkup = true, .softened = outlineWidth > 0}})
         PaintCoat(characters, Layout().fontSize, coat, painter, state);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/player/Player.h"
+#include "engine/device/Screen.h"
 
 namespace Reelmoor {
 namespace {
@@ -28,6 +29,13 @@ void TurnToOpenSpace(SceneObject& player, const SceneObject& viewpoint)
                               MaskOf(layers::Default) | MaskOf(layers::Obstacle)))
             return player.SetRotation(turn * player.Rotation());
     }
+}
+
+// Close-ups are composed for 16:9, with the subject beside a sheet. A squarer screen must keep their width.
+float FieldOfViewForScreen(float composed)
+{
+    const float widening = std::max(16.f / 9 * Screen::Size().y / Screen::Size().x, 1.f);
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(composed) / 2) * widening));
 }
 
 } // namespace
@@ -50,6 +58,8 @@ void FocusCamera::SetFocus(bool skipRotation)
     const SceneObject& start = sourceCam ? *sourceCam : main->Object();
     Object().SetPosition(start.Position());
     Object().SetRotation(start.Rotation());
+    focusCamera->SetFieldOfView(main->FieldOfView());
+    ZoomTo(FieldOfViewForScreen(composedFieldOfView));
     tweenerMove = tween::Move(this, Object(), target->Position(), flightSeconds);
     if (!skipRotation)
         tweeneRotation =
@@ -65,6 +75,7 @@ void FocusCamera::SetOutFocus()
         main = Camera::Main();
     ThePlayer().UseJoystick(true);
     StopFlying();
+    ZoomTo(main->FieldOfView());
     tweenerMove = tween::Move(this, Object(), main->Object().Position(), flightSeconds);
     tweeneRotation = tween::Rotate(this, Object(), main->Object().Rotation(), flightSeconds).OnComplete([this] {
         main->SetEnabled(true);
@@ -85,6 +96,7 @@ void FocusCamera::Start()
 {
     focusCamera->SetEnabled(false);
     _originalCullingMask = focusCamera->cullingMask;
+    composedFieldOfView = focusCamera->FieldOfView();
     EventManager::Instance().AddListener(this, &FocusCamera::OnFocus);
     EventManager::Instance().AddListener<OutFocusCameraEvent>(this, [this] { SetOutFocus(); });
 }
@@ -108,8 +120,14 @@ void FocusCamera::OnFocus(const FocusCameraEvent& event)
     SetFocus(event.skipRotation);
 }
 
+void FocusCamera::ZoomTo(float degrees)
+{
+    zoom = tween::Property(this, *focusCamera, &Camera::FieldOfView, &Camera::SetFieldOfView, degrees, flightSeconds);
+}
+
 void FocusCamera::StopFlying()
 {
+    zoom.Kill();
     tweenerMove.Kill();
     tweeneRotation.Kill();
 }

@@ -24,10 +24,12 @@ private:
     void Start() override;
     void LateUpdate() override;
     void OnFocus(const FocusCameraEvent& event);
+    void ZoomTo(float degrees);
     void StopFlying();
 
     LayerMask _originalCullingMask = AllLayers;
-    Tween tweenerMove, tweeneRotation;
+    float composedFieldOfView = 0;
+    Tween tweenerMove, tweeneRotation, zoom;
 };
 
 } // namespace Reelmoor

@@ -1,7 +1,6 @@
 #include "gameplay/hud/GameplayPanel.h"
 
 #include "art/theme/Theme.h"
-#include "data/GameData.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/hud/ChestArrow.h"
 #include "gameplay/hud/CupPanel.h"
@@ -67,7 +66,7 @@ void BuildMenus(Hud& hud)
         MenuButton(hud, top, "OnSideQuestClick", &Hud::OnSideQuestClick, "icons/quest", "Quests")
             .RedDot()
             .Named("RedNotificationSideQuest");
-    MenuButton(hud, top, "OnShowIndex", &Hud::OnShowIndex, "icons/book", "Album");
+    MenuButton(hud, top, "OnShowIndex", &Hud::OnShowIndex, "icons/book", "Index");
     MenuButton(hud, top, "GoToHouse", &Hud::GoToHouse, "icons/home", "Home");
     MenuButton(hud, top, "OnSettingClick", &Hud::OnSettingClick, "icons/settings", "").Named("_btnSetting");
 
@@ -85,9 +84,7 @@ void BuildMenus(Hud& hud)
 
 void BuildHotbar(Hud& hud)
 {
-    constexpr float bannerHeight = 125;
-    const float lift = Tables().gameConfig.is_show_banner ? bannerHeight : 0;
-    const LayoutNode row = Node(hud).Row(14).Named("Hotbar").At(anchors::Bottom, {20, 22 + lift}, {1080, 140});
+    const LayoutNode row = Node(hud).Row(14).Named("Hotbar").At(anchors::Bottom, {20, 22}, {1080, 140});
     MenuButton(hud, row, "OnShowFishPanel", &Hud::OnShowFishPanel, "icons/fish", "Fish");
     const Node slots = BuildHotbarLayout(row.Group("Slots").Rectangle());
     hud._txtNameFishingRod = slots.Label("", text::Caption)

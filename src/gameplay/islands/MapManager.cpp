@@ -6,6 +6,7 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/islands/IslandLabelPanel.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/fishing/PlayerFishing.h"
 
 namespace Reelmoor {
 
@@ -18,7 +19,8 @@ void MapManager::OnTickableUpdated(float)
             continue;
         const Vec3 point = mainCamera->WorldToViewportPoint(anchor->Position());
         // While a screen has borrowed the view, the main camera's labels would hang over nothing.
-        if (point.z > 0 && viewport.Contains(Vec2(point)) && mainCamera->IsEnabled())
+        // In a fight the strength bar has their place.
+        if (point.z > 0 && viewport.Contains(Vec2(point)) && mainCamera->IsEnabled() && !ThePlayer().playerFishing->IsReeling())
             islandLabelPanel->SetInfo(i, &ThePlayer().Object(), *anchor, *mainCamera);
         else
             islandLabelPanel->SetDisiableIslande(i);

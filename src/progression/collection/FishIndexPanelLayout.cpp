@@ -36,9 +36,9 @@ MapItem& BuildTab(const NodeBase& row, MapType island)
     item.mapType = island;
     item.selectedItem = tab.Selected().Named("selectedItem");
     item.UnselectedItem = tab.Unselected().Named("UnselectedItem");
-    tab.Icon(IconOf(island), 140).At(anchors::Left, {12, 8});
-    tab.Label(DisplayName(island), text::Caption).FontSize(34).Fill({152, 12, 16, 62});
-    item.totalValue = tab.Label("", text::Caption).Named("totalValue").Fill({152, 54, 16, 26});
+    tab.Icon(IconOf(island), 122).At(anchors::Left, {18, 7});
+    tab.Label(DisplayName(island), text::Caption).FontSize(34).Fill({148, 12, 22, 62});
+    item.totalValue = tab.Label("", text::Caption).Named("totalValue").Fill({148, 54, 22, 26});
     tab.OnClick(item, &MapItem::OnMapClicked);
     return item;
 }
@@ -68,7 +68,7 @@ void BuildDetails(FishIndexPanel& panel, const Node& card)
 
 void BuildFishIndexLayout(FishIndexPanel& panel)
 {
-    const WindowNode window = Window(panel, "FISH INDEX", {1780, 960});
+    const WindowNode window = Popup(panel, "FISH INDEX", {1780, 960});
     window.CloseButton("OnClose").OnClick(panel, &FishIndexPanel::OnClose);
     panel.totalFish = window.Title().Named("totalFish");
 

@@ -10,7 +10,6 @@ namespace Reelmoor {
 
 void ShowFishPanel::OnInAnimationStart()
 {
-    SetTablet();
     UpdateFishDisplay();
 }
 

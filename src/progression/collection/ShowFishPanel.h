@@ -14,7 +14,7 @@ public:
     void Close();
     // Makes the cells anew.
     void UpdateFishDisplay();
-    // Shrinks the window on a tablet.
+    // Shrinks the window on a tablet. The game leaves it whole: it fits, and the names stay legible.
     void SetTablet();
 
     Ref<SceneObject> panel;

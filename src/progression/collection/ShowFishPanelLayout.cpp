@@ -27,9 +27,8 @@ void BuildCell(SceneObject& object)
 
 void BuildShowFishLayout(ShowFishPanel& picker)
 {
-    const WindowNode window = Window(picker, "Show Off a Fish", {1480, 920});
-    // Large enough for a finger also at the tablet's scale.
-    window.CloseButton("Close").Size(150).OnClick(picker, &ShowFishPanel::Close);
+    const WindowNode window = Popup(picker, "Show Off a Fish", {1480, 920});
+    window.CloseButton("Close").OnClick(picker, &ShowFishPanel::Close);
     picker.panel = window.Named("panel");
 
     const Node well = window.Body().Panel(frames::Inset);

@@ -19,7 +19,7 @@ void BuildDialogueLayout(DialoguePanel& panel, std::string next, const Action& o
     panel.dialogueText = box.Label({}, text::Strong)
                              .Named("dialogueText")
                              .FontSize(44)
-                             .Fill({330, 52, 200, 24})
+                             .Fill({330, 64, 200, 24})
                              .Wrap()
                              .Align(anchors::TopLeft);
     panel.nextButton = box.RoundButton(std::move(next), "icons/next", {}, Green)

@@ -27,7 +27,7 @@ void BuildRow(SceneObject& object)
 
     item.nationImage = row.Icon().Named("nationImage").At(anchors::Left, {152, 3}, {104, 78});
     item.nameText =
-        row.Label("", text::Strong).Named("nameText").FontSize(42).Align(anchors::Left).Fill({280, 12, 232, 18});
+        row.Label("", text::Strong).Named("nameText").FontSize(42).Align(anchors::Left).Fill({280, 12, 240, 18});
     item.nameText->SetLiteral();
     const AmountNode cups = row.Counter("icons/cup").At(anchors::Right, {-22, 3}, {186, 62});
     item.cupPointText = cups.Text().Named("cupPointText");
@@ -37,7 +37,7 @@ void BuildRow(SceneObject& object)
 
 void BuildLeaderBoardLayout(LeaderBoardPanel& panel)
 {
-    const WindowNode sheet = Sheet(panel, "Leaderboard", MoveDirection::Right, 960);
+    const WindowNode sheet = Sheet(panel, "Leaderboard");
     panel.UiElement().SetMoveDirection(MoveDirection::Bottom);
     sheet.CloseButton("Close").OnClick(panel, &LeaderBoardPanel::Close);
 

@@ -14,7 +14,9 @@ SideQuestItem& AddRow(const LayoutNode& list)
 {
     const Node card = list.Panel(frames::Card).Height(190);
     auto& item = card.Add<SideQuestItem>();
-    item.bgImage = card;
+    // Only the rim takes the tracked quest's colour, which would drown the words.
+    item.bgImage = card.Panel(frames::Outline).Named("bgImage").Fill({2, 2, 2, 8});
+    item.bgImage->borderScale = 1.2f;
     const LayoutNode row = card.Row(24).Padding({22, 12, 22, 18});
     item.portrait = row.Slot("icons/frames/slot_blue").Size(150).Picture();
 
@@ -46,7 +48,7 @@ SideQuestItem& AddRow(const LayoutNode& list)
 
 void BuildSideQuestLayout(SideQuestPanel& panel)
 {
-    const WindowNode window = Window(panel, "Side Quests", {1500, 880});
+    const WindowNode window = Popup(panel, "Side Quests", {1500, 880});
     window.CloseButton("Close").OnClick(panel, &SideQuestPanel::Close);
     const Node well = window.Body().Panel(frames::Inset);
     const LayoutNode list = well.ScrollList();

@@ -34,7 +34,7 @@ void BuildLevelUpLayout(UILevelUp& panel)
 
     const LayoutNode row = stack.Row(36).Height(420);
     Choice(row, "GetStrength", "icons/frames/slot_red", "icons/strength", fmt::format("+{}", UILevelUp::StrengthBonus),
-           "Strength", "Reel in faster")
+           "Power", "Reel in faster")
         .Dismisses()
         .OnClick(panel, &UILevelUp::GetStrength);
     Choice(row, "GetLucky", "icons/frames/slot_purple", "icons/luck", fmt::format("+{}", UILevelUp::LuckBonus), "Luck",

@@ -65,7 +65,8 @@ void AddJackpot(UILuckyPanel& panel, const Node& card)
                             .At(anchors::TopRight, {-16, -14}, Vec2(TouchSize))
                             .OnClick(panel, &UILuckyPanel::ToggleItemInfoPanel);
 
-    panel.textInfo = card.Label({}, text::Value).Named("textInfo").FontSize(44).Bottom(120, 90, 20);
+    const Node plate = card.Panel(frames::Round, Ink).Bottom(124, 92, 30);
+    panel.textInfo = plate.Label({}, text::Value).Named("textInfo").FontSize(44).Fill({16, 4});
     const BarNode bar = card.Bar(Yellow).Bottom(56, 24, 30);
     bar.Filling()->SetFillAmount(0);
     panel.fillCount = bar.Filling().Named("fillCount");
@@ -109,7 +110,7 @@ void BuildLuckyLayout(UILuckyPanel& panel)
 {
     const Node screen = Screen(panel, panel_layers::Window, true);
     panel.UiElement().disableWhenHidden = false;
-    panel.UiElement().backgroundColor = Color::Rgb(0x111C45, 0.88f);
+    panel.UiElement().backgroundColor = Color::Rgb(0x111C45);
 
     const Node wheel = screen.Group("Wheel").At(anchors::Center, {-440, -64}, Vec2(wheelSize));
     AddWheel(panel, wheel);

@@ -37,7 +37,7 @@ WindowNode Modal(const Node& card, std::string title, Vec2 size, float darkness)
 Node Dialog(SceneObject& root, std::string name, std::string title, Action onClose)
 {
     const Node card = Node(root).Group(std::move(name));
-    const WindowNode window = Modal(card, std::move(title), {1100, 640}, 0.62f);
+    const WindowNode window = Modal(card, std::move(title), {1340, 640}, 0.74f);
     window.Footer().Button("Close", Green, "OK").Dismisses().OnClick(card.Object(), [object = &card.Object(), onClose] {
         Remove(object);
         onClose();
@@ -58,6 +58,16 @@ Vec2 CornerOf(AdAnchor anchor)
                              anchors::Center,     anchors::Left,   anchors::Right,
                              anchors::BottomLeft, anchors::Bottom, anchors::BottomRight};
     return corners.at(std::size_t(anchor));
+}
+
+// A banner along the top or the foot moves out past the canvas, which makes way, so that it covers no control.
+void GiveOwnStrip(RectTransform& banner)
+{
+    const float height = banner.Size().y, share = height / (1080 + height), edge = banner.Pivot().y;
+    if (edge != 0 && edge != 1)
+        return;
+    banner.SetAnchoredPosition({0, edge == 0 ? -height : height});
+    Reelmoor::Screen::ReserveEdges(edge == 0 ? share : 0, edge == 1 ? share : 0);
 }
 
 } // namespace
@@ -119,6 +129,8 @@ void ServiceCards::ShowPlacedAd(AdsType format, const PlacedAdLook& look, Action
         const float edge = card.Rectangle().Pivot().y;
         card.Rectangle().SetAnchors({0, edge}, {1, edge}).SetSizeDelta({0, size.y});
     }
+    if (isBanner && std::holds_alternative<AdAnchor>(look.position))
+        GiveOwnStrip(card.Rectangle());
 
     card.Image({}, look.background);
     const Node poster = card.Group().Clickable("ClickAd").OnClick(this, onClick);
@@ -131,6 +143,8 @@ void ServiceCards::ShowPlacedAd(AdsType format, const PlacedAdLook& look, Action
 void ServiceCards::HidePlacedAd(AdsType format)
 {
     Remove(placedAds[format]);
+    if (format == AdsType::Banner)
+        Reelmoor::Screen::ReserveEdges(0, 0);
 }
 
 void ServiceCards::ShowReview(Action onClose)
@@ -145,7 +159,9 @@ void ServiceCards::ShowReview(Action onClose)
 
 void ServiceCards::ShowNotice(const std::string& title, const std::string& text)
 {
-    Dialog(Root(), "NoticeCard", title, {}).Label(text).Wrap()->SetLiteral();
+    const Node body = Dialog(Root(), "NoticeCard", title, {});
+    body.Icon("icons/app", 160).At(anchors::Top, {0, -10});
+    body.Label(text).FontSize(36).Fill({0, 180, 0, 0}).Wrap()->SetLiteral();
 }
 
 Vec2 ServiceCards::ScreenPixels() const

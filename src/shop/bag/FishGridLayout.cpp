@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-const Vec2 cellSize{214, 204};
+const Vec2 cellSize{214, 250};
 
 } // namespace
 
@@ -18,10 +18,9 @@ void BuildFishCell(SceneObject& object)
     const Node node = Node(object).Size(cellSize);
     auto& cell = node.Add<FishItemInven>();
     cell.rarityImage = node.Add<Image>(frames::Slot);
-    cell.fishImage = node.Icon().Named("fishImage").Fill({16, 22, 16, 38});
-    cell.weight = node.Label({}, text::Caption).Named("weight").Top(38, 10, 16).Align(anchors::Right).Tint(Gold);
-    cell.fishName =
-        node.Label({}, text::Caption).Named("fishName").Bottom(74, 14, 10).Align(anchors::Bottom).FontSize(30);
+    cell.fishImage = node.Icon().Named("fishImage").Fill({14, 44, 14, 70});
+    cell.weight = node.Label({}, text::Caption).Named("weight").Top(38, 12, 16).Tint(Gold);
+    cell.fishName = node.Label({}, text::Caption).Named("fishName").Bottom(74, 14, 10).FontSize(30);
     cell.fishName->SetWrap();
     node.Clickable("SelectFish").OnClick(cell, &FishItemInven::SelectFish);
 }

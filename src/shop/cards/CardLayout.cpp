@@ -30,7 +30,7 @@ std::vector<Type> SortedBy(Key key)
 
 CardLayout::CardLayout(shopItem& card, std::string name)
     : whole(card.Object()), picture(OverPicture(whole, "Picture")), card(card),
-      stats(whole.Panel(frames::Round, Ink.WithAlpha(0.45f))
+      stats(whole.Panel(frames::Round, Ink.WithAlpha(0.78f))
                 .Named("Stats")
                 .Top(statsHeight, rim + nameHeight + pictureHeight - 2, rim + 4)
                 .Stack(0)
@@ -44,6 +44,8 @@ CardLayout::CardLayout(shopItem& card, std::string name)
         .Align(anchors::Top)
         .FontSize(30)
         ->SetWrap();
+    // Sets a slender rod off from a frame of its own colour.
+    picture.Icon("icons/glow").Fill(-26).Tint(colors::White.WithAlpha(0.7f));
     card.itemImg = picture.Icon().Named("itemImg").Fill();
     card.SelectingBg = whole.Group("SelectingBg").Hidden();
     Node(*card.SelectingBg).Highlight();

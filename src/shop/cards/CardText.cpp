@@ -2,6 +2,7 @@
 
 #include "art/theme/Palette.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +33,12 @@ std::string CountText(int count, int total)
 void TintPrice(Label& label, bool affordable)
 {
     label.SetTint(affordable ? colors::White : theme::Bad);
+}
+
+void TintCardPrice(Label& label, bool affordable)
+{
+    TintPrice(label, affordable);
+    label.Object().FindInParents<Image>()->SetSprite(theme::ButtonSprite(affordable ? theme::Green : theme::Navy));
 }
 
 void RefusePrice(Label& label)

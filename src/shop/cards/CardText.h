@@ -17,6 +17,8 @@ std::string CupsText(int cups);
 std::string CountText(int count, int total);
 // A price turns red while the player cannot pay it.
 void TintPrice(Label& label, bool affordable);
+// On a card, the green face that bears it turns dark as well.
+void TintCardPrice(Label& label, bool affordable);
 // Draws the eye to it after a tap that could not pay.
 void RefusePrice(Label& label);
 

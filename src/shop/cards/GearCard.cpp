@@ -74,8 +74,8 @@ void GearCard::ShowOffer(bool owned)
     videoCountText->SetText(CountText(currentVideoCount, data->CountVid));
     gemText->SetText(FormatNumber::FormatNumberInt(data->Diamon));
     costText->SetText(FormatNumber::FormatNumberInt(data->Gold));
-    TintPrice(*gemText, CanAfford(BuyType::Diamond));
-    TintPrice(*costText, CanAfford(BuyType::Gold));
+    TintCardPrice(*gemText, CanAfford(BuyType::Diamond));
+    TintCardPrice(*costText, CanAfford(BuyType::Gold));
 }
 
 bool GearCard::CanAfford(BuyType currency) const

@@ -10,6 +10,7 @@
 #include "services/tracking/TrackingManager.h"
 #include "shop/cards/CardText.h"
 #include "shop/cards/Companions.h"
+#include "gameplay/hud/FormatNumber.h"
 
 namespace Reelmoor {
 
@@ -113,10 +114,10 @@ void PetShopItem::SetInfoVideoIcon()
     useText->Object().SetActive(IsUnlocked);
 
     adcountText->SetText(CountText(AdsWatched(), data->CountVid));
-    DollarText->SetText(std::to_string(data->Dolla));
-    DiamondText->SetText(std::to_string(data->Gem));
-    TintPrice(*DollarText, Profile().Gold >= data->Dolla);
-    TintPrice(*DiamondText, Profile().Gem >= data->Gem);
+    DollarText->SetText(FormatNumber::FormatNumberInt(data->Dolla));
+    DiamondText->SetText(FormatNumber::FormatNumberInt(data->Gem));
+    TintCardPrice(*DollarText, Profile().Gold >= data->Dolla);
+    TintCardPrice(*DiamondText, Profile().Gem >= data->Gem);
     CupText->SetText(fmt::format("+{}", data->Cup));
     UpdateUIElements();
 }

@@ -12,7 +12,7 @@ namespace Reelmoor {
 
 Routine RenamePlayer()
 {
-    const auto entry = OpenOnScreenKeyboard(Profile().PlayerName);
+    const auto entry = OpenOnScreenKeyboard("What is your name?", Profile().PlayerName);
     while (entry->IsActive())
         co_await NextFrame();
     if (entry->Status() != TextEntry::State::Done)

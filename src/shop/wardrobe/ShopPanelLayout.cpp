@@ -36,16 +36,16 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
     tile.rarityImage = whole.Image(frames::Slot).Named("rarityImage");
     if (isSet)
         whole.Rays(300, colors::White.WithAlpha(0.6f));
-    tile.icon = whole.Icon().Named("icon").Fill(isSet ? Insets{-20, 96, -20, 92} : Insets{24, 48, 24, 50});
-    tile.title = whole.Label({}, isSet ? text::Value : text::Caption).Named("title").Top(44, isSet ? 22 : 12, 16);
+    tile.icon = whole.Icon().Named("icon").Fill(isSet ? Insets{-20, 96, -20, 92} : Insets{24, 50, 36, 66});
+    tile.title = whole.Label({}, isSet ? text::Value : text::Caption).Named("title").Top(44, isSet ? 22 : 10, 10);
 
     const Node locked = whole.Group("locked");
     tile.locked = locked;
-    locked.Icon("icons/lock", 44).At(anchors::TopLeft, {14, -costHeight - 8});
-    const LabelNode cups = locked.Label({}, text::Caption).Named("cupPoint");
-    cups.At(anchors::TopRight, {-10, -costHeight - 44}, {64, 36}).Icon("icons/cup", 40).At(anchors::Top, {0, 38});
+    locked.Icon("icons/lock", 44).At(anchors::TopLeft, {10, -costHeight - 6});
+    const LabelNode cups = locked.Label({}, text::Caption).Named("cupPoint").Tint(Good);
+    cups.At(anchors::TopRight, {-4, -costHeight - 44}, {64, 36}).Icon("icons/cup", 40).At(anchors::Top, {0, 38});
     tile.cupPoint = cups;
-    const Node plate = locked.Panel(frames::Round, Ink.WithAlpha(0.6f)).Bottom(costHeight, 20, 22);
+    const Node plate = locked.Panel(frames::Round, Ink.WithAlpha(0.78f)).Bottom(costHeight, 18, 18);
     const AmountNode cost = plate.Amount("icons/coin", {}, costHeight - 4).Fill();
     tile.costIcon = cost.Picture();
     if (isSet)
@@ -60,7 +60,7 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
 
 void BuildTabs(ShopPanel& panel, const LayoutNode& row, const Node& well)
 {
-    const Vec2 setTile{306, 514}, itemTile{226, 238};
+    const Vec2 setTile{306, 514}, itemTile{226, 250};
     auto& exclusive = row.Add<ToggleGroup>();
     auto& group = row.Add<ShopToggleGroup>();
     group._shopPanel = panel;

@@ -120,17 +120,17 @@ TEST_F(PanelTest, AButtonWrapperAddsOneButton)
 
 TEST_F(PanelTest, TheKeyboardEditsByCharacterAndGoesAwayWhenDoneOrCanceled)
 {
-    auto entry = OpenOnScreenKeyboard("Old name");
+    auto entry = OpenOnScreenKeyboard("Name", "Old name");
     Send(TextEvent{"<color=red>Ngừ"});
     Send(KeyEvent{Key::W});
     EXPECT_EQ(Input::Current().Stick(), Vec2()) << "a letter of the name pushed the stick";
     Send(KeyEvent{Key::Backspace});
-    EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("<color=red>Ng"));
+    EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("Name", "<color=red>Ng"));
     Send(KeyEvent{Key::Enter});
     EXPECT_EQ(entry->Status(), TextEntry::State::Done);
     EXPECT_EQ(entry->Text(), "<color=red>Ng");
 
-    entry = OpenOnScreenKeyboard("Old name");
+    entry = OpenOnScreenKeyboard("Name", "Old name");
     Send(KeyEvent{Key::Escape});
     EXPECT_EQ(entry->Status(), TextEntry::State::Canceled);
     EXPECT_EQ(AtCenter(), nullptr);

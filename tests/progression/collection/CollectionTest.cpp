@@ -132,6 +132,7 @@ TEST_F(CollectionTest, ThePickerListsRarestFirstAndPutsOneInHand)
     for (const RawFishInfo& row : Tables().rawFishInfo.rawFishInfos)
         Profile().AddCaughtFish(row.FishType, row.FishRarity);
     Play("wait 0.5 \n tap OnShowFishPanel \n expect visible ShowFishPanel/Octopus/SelectedFish");
+    UI().showFishPanel->SetTablet();
     EXPECT_EQ(UI().showFishPanel->panel->LocalScale(), Vec3(0.8f));
     Play("tap ShowFishPanel/DominoDamsel");
     EXPECT_EQ(ThePlayer().fishTypeCalf, int(DominoDamsel));
