@@ -2,10 +2,10 @@
 
 #include "art/characters/PersonMesh.h"
 #include "art/characters/Wardrobe.h"
+#include "art/mesh/ModelIcon.h"
 #include "engine/animation/AnimationPlayback.h"
 #include "engine/render/Snapshot.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "art/mesh/ModelIcon.h"
 
 #include <stdexcept>
 

@@ -153,9 +153,10 @@ void Label::Paint(Painter& painter, const DrawState& state) const
         characters = characters.first(std::min<std::size_t>(visibleCharacters, characters.size()));
     // What lies under the letters fades faster, or it would show through them and darken them.
     const auto beneath = [this](Color color) { return color.WithAlpha(color.a * Alpha() * Alpha()); };
-    for (const Coat& coat : {Coat{beneath(shadowColor), outlineWidth, shadowOffset},
-                             Coat{outlineWidth > 0 ? beneath(outlineColor) : colors::Clear, outlineWidth},
-                             Coat{.color = Tint(), .thickening = ExtraWeight, .takesMarkup = true, .softened = outlineWidth > 0}})
+    for (const Coat& coat :
+         {Coat{beneath(shadowColor), outlineWidth, shadowOffset},
+          Coat{outlineWidth > 0 ? beneath(outlineColor) : colors::Clear, outlineWidth},
+          Coat{.color = Tint(), .thickening = ExtraWeight, .takesMarkup = true, .softened = outlineWidth > 0}})
         PaintCoat(characters, Layout().fontSize, coat, painter, state);
 }
 

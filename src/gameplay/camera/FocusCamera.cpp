@@ -3,13 +3,13 @@
 #include "core/events/EventManager.h"
 #include "data/SceneContract.h"
 #include "data/events/GameplayEvents.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/player/Player.h"
-#include "engine/device/Screen.h"
 
 namespace Reelmoor {
 namespace {

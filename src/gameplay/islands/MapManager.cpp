@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/islands/IslandLabelPanel.h"
 #include "gameplay/player/Player.h"
-#include "gameplay/fishing/PlayerFishing.h"
 
 namespace Reelmoor {
 
@@ -20,7 +20,8 @@ void MapManager::OnTickableUpdated(float)
         const Vec3 point = mainCamera->WorldToViewportPoint(anchor->Position());
         // While a screen has borrowed the view, the main camera's labels would hang over nothing.
         // In a fight the strength bar has their place.
-        if (point.z > 0 && viewport.Contains(Vec2(point)) && mainCamera->IsEnabled() && !ThePlayer().playerFishing->IsReeling())
+        if (point.z > 0 && viewport.Contains(Vec2(point)) && mainCamera->IsEnabled() &&
+            !ThePlayer().playerFishing->IsReeling())
             islandLabelPanel->SetInfo(i, &ThePlayer().Object(), *anchor, *mainCamera);
         else
             islandLabelPanel->SetDisiableIslande(i);

@@ -5,12 +5,12 @@
 #include "data/PlayerProfile.h"
 #include "data/events/ShopEvents.h"
 #include "engine/storage/Prefs.h"
+#include "gameplay/hud/FormatNumber.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/cards/CardText.h"
 #include "shop/cards/Companions.h"
-#include "gameplay/hud/FormatNumber.h"
 
 namespace Reelmoor {
 
