@@ -20,6 +20,14 @@ void UIFishOnMap::OnInAnimationStart()
     StartRoutine(AutoHideAfterDelay(shownSeconds));
 }
 
+void UIFishOnMap::Affect(DrawState& state) const
+{
+    HudPrompt::Affect(state);
+    for (const SceneObject* panel : Object().Parent()->Children())
+        if (const auto* prompt = panel->Find<HudPrompt>(); prompt && prompt != this && prompt->IsVisible())
+            state.alpha = 0;
+}
+
 void UIFishOnMap::SetActiveMapObject()
 {
     const MapType island = Controller().CurrentIsland();

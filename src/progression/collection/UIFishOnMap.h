@@ -15,6 +15,8 @@ public:
 class UIFishOnMap : public HudPrompt {
 public:
     void OnInAnimationStart() override;
+    // It stands where the other prompts do, and gives way to them.
+    void Affect(DrawState& state) const override;
 
     std::vector<Ref<FishItemOnMap>> indexItems;
     Ref<SceneObject> islandMap, snowMap, volcanoMap, coconutMap; // each island's picture, with its cells
