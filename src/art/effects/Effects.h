@@ -12,12 +12,10 @@ namespace effects {
 // One-shots, which play whenever their object is activated. Put those of the water at the sea's surface.
 inline constexpr std::string_view WaterSplash = "water_splash", MythicSplash = "mythic_splash",
                                   MythicBurst = "mythic_burst", BuildPoof = "build_poof";
-// Loops. A wake and swim ripples grow with movement; snow fills 40 m around its object, so let it follow the player.
+// Loops. A wake and swim ripples grow with movement. Smoke and weather are named by the world's files.
 inline constexpr std::string_view BobberRipples = "bobber_ripples", SwimRipples = "swim_ripples",
                                   BoatWake = "boat_wake", FishTrail = "fish_trail", PetBubbles = "pet_bubbles",
-                                  QuestMarker = "quest_marker", ChestSparkle = "chest_sparkle",
-                                  VolcanoSmoke = "volcano_smoke", Embers = "embers", Snowfall = "snowfall",
-                                  ChimneySmoke = "chimney_smoke";
+                                  QuestMarker = "quest_marker", ChestSparkle = "chest_sparkle";
 
 // Puts the recipe's first emitter, and its TrailRenderer if it has one, on the object, and the other emitters
 // on children. The system returned plays and stops them all.

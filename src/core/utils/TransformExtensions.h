@@ -23,6 +23,14 @@ inline SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 localPo
     return point;
 }
 
+// Makes it a child that sits exactly on `holder`, as a rod does in a hand.
+inline void SeatOn(SceneObject& object, SceneObject& holder)
+{
+    object.SetParent(&holder);
+    object.SetLocalPosition({});
+    object.SetLocalRotation({});
+}
+
 // The first component of that class, in the subtree, on an object of that name.
 template <class T>
 T* FindNamed(SceneObject& parent, std::string_view name)

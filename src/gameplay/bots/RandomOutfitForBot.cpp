@@ -1,6 +1,7 @@
 #include "gameplay/bots/RandomOutfitForBot.h"
 
 #include "core/pools/ClonePoolManager.h"
+#include "core/utils/TransformExtensions.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Pool.h"
 #include "gameplay/bots/BotAction.h"
@@ -21,10 +22,7 @@ void RandomOutfitForBot::SetRandomOutfit()
     SceneObject& holder = isBoy ? *boyRodHolder : *girlRodHolder;
     botController->fishingRod = selectedRod = ThePool().InstantiateFishingRod(holder.Position());
     if (selectedRod) {
-        SceneObject& rod = selectedRod->Object();
-        rod.SetParent(&holder);
-        rod.SetLocalPosition({});
-        rod.SetLocalRotation({});
+        TransformExtensions::SeatOn(selectedRod->Object(), holder);
         selectedRod->_bait->_rootTrans = Object();
     }
 }

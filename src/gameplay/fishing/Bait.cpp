@@ -1,6 +1,7 @@
 #include "gameplay/fishing/Bait.h"
 
 #include "art/terrain/SeaLevel.h"
+#include "core/utils/TransformExtensions.h"
 #include "data/SceneContract.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -112,11 +113,8 @@ Fish* Bait::FishBite(int id)
 void Bait::Hook(Fish* fish)
 {
     _fish = fish;
-    if (!fish)
-        return;
-    fish->Object().SetParent(&Object());
-    fish->Object().SetLocalPosition({});
-    fish->Object().SetLocalRotation({});
+    if (fish)
+        TransformExtensions::SeatOn(fish->Object(), Object());
 }
 
 void Bait::Pull()

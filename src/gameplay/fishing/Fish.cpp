@@ -127,12 +127,13 @@ void Fish::Leap()
 
 Routine Fish::LeapToPlayer()
 {
+    constexpr float underWaterSeconds = 0.5f, solidAfter = 0.3f;
     Model().SetActive(false);
     splash->Play();
-    co_await Seconds(0.5f);
+    co_await Seconds(underWaterSeconds);
     Leap();
     _rb->SetVelocity(LeapVelocity(ThePlayer().Object().Position() - Object().Position()));
-    co_await Seconds(0.3f);
+    co_await Seconds(solidAfter);
     _col->SetTrigger(false);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/fishing/PlayerFishing.h"
 
+#include "core/utils/TransformExtensions.h"
 #include "data/PlayerProfile.h"
 #include "engine/base/Log.h"
 #include "gameplay/GameController.h"
@@ -54,9 +55,7 @@ void PlayerFishing::UpdateRodPosition()
 void PlayerFishing::SeatRod()
 {
     SceneObject& rod = _fishingRod->Object();
-    rod.SetParent(_posFishingRod);
-    rod.SetLocalPosition({});
-    rod.SetLocalRotation({});
+    TransformExtensions::SeatOn(rod, *_posFishingRod);
     rod.SetActive(_isBring);
 }
 
