@@ -31,15 +31,13 @@ PrefValue Damaged(const PrefValue& value, Damage damage)
     return changed == *text ? std::to_string(number) : changed;
 }
 
-// Keys that the game works out from one another, so that damage to one may change the rest.
-bool BelongTogether(const std::string& first, const std::string& second)
+bool MustSurvive(const std::string& key, const std::string& damagedKey)
 {
-    static const std::regex families[] = {
-        std::regex("Cup|Rank.*|Leaderboard.*|PlayerLeaderboardRank|PlayerCountry|IsPlayerRank1|name"),
-    };
-    return first == second || std::ranges::any_of(families, [&](const std::regex& family) {
-               return std::regex_match(first, family) && std::regex_match(second, family);
-           });
+    // The board's rows are drawn anew at every start, and the player's standing is worked out from the cups.
+    static const std::regex standing("Cup|Rank.*|Leaderboard.*|PlayerLeaderboardRank|PlayerCountry|IsPlayerRank1");
+    const bool followsDamage =
+        key != "Cup" && std::regex_match(key, standing) && std::regex_match(damagedKey, standing);
+    return key != damagedKey && !key.starts_with("Leaderboard_") && !followsDamage;
 }
 
 class DamagedSaveTest : public StressTest {
@@ -124,7 +122,7 @@ TEST_P(DamagedSaveTest, OneBadKeyCostsNoOther)
             try {
                 const PrefValues after = StartFrom(damaged);
                 for (const auto& [other, expected] : sound)
-                    if (!BelongTogether(key, other) && (!after.contains(other) || after.at(other) != expected))
+                    if (MustSurvive(other, key) && (!after.contains(other) || after.at(other) != expected))
                         ADD_FAILURE() << other << " did not survive";
                 if (IsFull())
                     OpenEveryScreenAndFish();

@@ -2,6 +2,7 @@
 
 #include "art/terrain/SeaLevel.h"
 #include "core/ui/BaseUI.h"
+#include "data/GameManager.h"
 #include "engine/time/Time.h"
 #include "stress/StressTest.h"
 
@@ -30,6 +31,15 @@ constexpr Weather weathers[] = {
                    "remote": {"fetch": {"outcome": "Fail"}}, "reviewPreparation": {"outcome": "Fail"}}})",
      true},
 };
+
+// Or their cinematic would be too rare to be interrupted.
+void StockTheFarIslandsWithMythicFish()
+{
+    for (auto& [island, waters] : GameManager::Instance()->fishConfig._fishMapData)
+        for (auto& [id, fish] : waters.fishData)
+            if (MapType(island) != MapType::HomePort && fish.rarity == FishRarity::Mythic)
+                fish.AppearRate *= 1000;
+}
 
 class MonkeyTest : public StressTest {
 protected:
@@ -81,6 +91,7 @@ TEST_P(MonkeyTest, LeavesThePlayerAbleToWalkAndFish)
     }
     Boot(save, {.servicesFile = folder.Path() / "services.json"}, GetParam() + 1);
     driver->RunUntil([] { return Scene::Current().LoadedIndex() == GameSceneIndex; }, 30);
+    StockTheFarIslandsWithMythicFish();
     std::ranges::copy(Scene::Current().FindAll<BaseUI>(), std::back_inserter(panels));
 
     playtest::Monkey monkey(*driver);

@@ -10,6 +10,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/commands/Dismiss.h"
+#include "playtest/commands/Travel.h"
 #include "shop/bag/UIInventoryPanel.h"
 
 namespace Reelmoor::playtest {
@@ -49,6 +50,20 @@ void FinishTurn(Driver& driver)
     driver.RunUntil([] { return !Controller().cameraFishLegend->IsPlaying(); }, 10);
 }
 
+// A boat moored off the pier takes every cast that is aimed at it.
+void TurnAsideAfterHittingABoat(Driver& driver)
+{
+    constexpr float degrees = 30, faraway = 100;
+    if (!Controller().boatPlayerSpawn || !UI().gameplayPanel->baitText->IsActive())
+        return;
+    const SceneObject& player = ThePlayer().Object();
+    const Vec3 aside = player.Position() + AngleAxis(degrees, axis::Up) * player.Forward() * faraway;
+    int frames = 2;
+    SteerTo(driver, aside, [&] { return frames-- <= 0; });
+    driver.SetStick({});
+    driver.RunFrames(2);
+}
+
 } // namespace
 
 bool PlayTurn(Driver& driver)
@@ -73,9 +88,11 @@ void LandFish(Driver& driver, int count)
     for (int landed = 0; landed < count; ++landed) {
         if (!UI().inventoryPanel->CanAddFishToInventory(1))
             throw ScriptError("the bag is full");
-        for (int misses = 1; !PlayTurn(driver); ++misses)
+        for (int misses = 1; !PlayTurn(driver); ++misses) {
             if (misses == mostMisses)
                 throw ScriptError(fmt::format("{} casts in a row landed nothing", mostMisses));
+            TurnAsideAfterHittingABoat(driver);
+        }
     }
 }
 
