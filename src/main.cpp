@@ -64,6 +64,7 @@ Arguments Parse(std::span<char*> words)
 
 void Play(const Arguments& arguments)
 {
+    device::EconomiseOnMemory();
     Assets::SetRoot(arguments.assetsFolder);
     Runtime runtime({.seed = std::random_device()()});
     Application application(runtime, arguments.window);

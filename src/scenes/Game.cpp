@@ -42,6 +42,7 @@ void StartGame(const GameOptions& options)
     if (!options.saveFolder.empty())
         Prefs::Open(options.saveFolder);
     StartWorldBake();
+    StartModellingItems();
     InstallLocalServices(services.local, options.saveFolder);
     Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
     RegisterSingletons();

@@ -1,26 +1,15 @@
 #include "scenes/GameScene.h"
 
-#include "art/items/ItemModels.h"
-#include "art/mesh/ModelLibrary.h"
 #include "art/world/World.h"
 #include "core/pools/ClonePoolManager.h"
 #include "data/CollisionRules.h"
 #include "data/GameManager.h"
-#include "engine/base/Enum.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/Pool.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace Reelmoor {
 namespace {
-
-template <class Item>
-void BuildModels()
-{
-    for (const Item item : EnumValues<Item>)
-        if (EnumName(item) != "Default")
-            ModelLibrary::Get(ModelOf(item));
-}
 
 UIManager& AddCanvas()
 {
@@ -59,12 +48,6 @@ void BuildGameScene()
     AddShops(scene);
     AddWardrobe(scene);
     AddFishing(scene);
-}
-
-std::vector<WarmUpStep> GameSceneWarmUp()
-{
-    // Bots turn up with any rod and land any fish, and building a model in play would cost a frame.
-    return {{"rod models", BuildModels<FishingRodType>}, {"fish models", BuildModels<FishType>}};
 }
 
 } // namespace Reelmoor

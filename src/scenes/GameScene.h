@@ -10,5 +10,7 @@ namespace Reelmoor {
 void BuildGameScene();
 // What the loading scene can get ready for it.
 std::vector<WarmUpStep> GameSceneWarmUp();
+// Has a worker thread model the fish, rods and pets, which would each hold up the frame in which a bot first shows one.
+void StartModellingItems();
 
 } // namespace Reelmoor

@@ -22,7 +22,7 @@ protected:
         std::ofstream(file) << R"({"adsConfig": {)" << adsConfig << R"(}, "local": {)" << localServices << "}}";
         StartGame({.servicesFile = file});
         Scene::Current().Register(GameSceneIndex, [] {});
-        Scene::Current().Find<LoadingScene>()->warmUp = {{"test", [this] { ++warmedUp; }}};
+        Scene::Current().Find<LoadingScene>()->warmUp = {[this] { ++warmedUp; }};
         while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
             RunFrames();
         return Time::Now();
@@ -44,7 +44,18 @@ TEST_F(StartUpTest, TheBootWaitsForTheServicesButNeverPastItsLimit)
         Restart();
         EXPECT_NEAR(Boot(services), seconds, 0.15) << services;
     }
-    EXPECT_EQ(warmedUp, std::ssize(cases));
+    EXPECT_EQ(warmedUp, 0) << "nothing was drawn";
+}
+
+TEST_F(StartUpTest, ADrawnLoadingScreenWorksThroughTheWarmUp)
+{
+    StartGame({});
+    Screen::SetSize(160, 90);
+    auto& steps = Scene::Current().Find<LoadingScene>()->warmUp;
+    steps.emplace_back([this] { ++warmedUp; });
+    for (int frame = 0; frame < 2000 && warmedUp == 0; ++frame)
+        runtime->RunFrame(0, true);
+    EXPECT_EQ(warmedUp, 1);
 }
 
 TEST_F(StartUpTest, ClosingARewardedCardEarlyPaysNothingAndLetsTheGameGoOn)

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Gl.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -40,6 +41,12 @@ double ResidentMegabytes()
     return Rounded(residentPages * getpagesize() / (1024 * 1024));
 }
 
+double AllocatedMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return Rounded(double(heap.uordblks + heap.hblkhd) / (1024 * 1024));
+}
+
 } // namespace
 
 void FrameMeter::Time(const std::function<void()>& work, const std::function<void()>& draw)
@@ -73,7 +80,8 @@ nlohmann::json FrameMeter::Figures() const
             {"draw_calls", mostDrawCalls},
             {"triangles", mostTriangles},
             {"peak_mb", PeakMegabytes()},
-            {"resident_mb", ResidentMegabytes()}};
+            {"resident_mb", ResidentMegabytes()},
+            {"allocated_mb", AllocatedMegabytes()}};
 }
 
 double FrameMeter::Percentile(double Frame::* figure, double share) const

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Failure.h"
+#include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Assets.h"
@@ -51,6 +52,7 @@ bool Play(const Options& options, std::istream& script)
 
 bool Perform(const Options& options)
 {
+    device::EconomiseOnMemory();
     Assets::SetRoot(options.assetsFolder);
     if (options.task == Options::Task::CheckContent)
         return ReportContent();

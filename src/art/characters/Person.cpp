@@ -28,7 +28,9 @@ public:
         auto& shared = meshes[{look, isDistant}];
         auto mesh = shared.lock();
         if (!mesh)
-            shared = mesh = Mesh::Make(isDistant ? BuildDistantPersonMesh(look) : BuildPersonMesh(look));
+            shared = mesh =
+                Mesh::MakeForDrawing(std::array{isDistant ? BuildDistantPersonMesh(look) : BuildPersonMesh(look)})
+                    .front();
         return mesh;
     }
 

@@ -23,7 +23,8 @@ Bitmap RenderItemIcon(std::string_view name, int size)
 {
     // At its true proportions a rod would be a hairline in a bag slot.
     const Vec3 stoutRod{1.25f, 1, 1.25f};
-    const Model& model = ModelLibrary::Get(name);
+    // Not from the library, which would keep it.
+    const Model model = BuildModel(name);
     MeshData mesh;
     mesh.Append(model.Whole(), Compose({}, {}, name.starts_with("rods/") ? stoutRod : Vec3(1)));
     return RenderIcon(mesh, model.view.value_or(ThreeQuarterView), size);

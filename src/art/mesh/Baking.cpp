@@ -63,6 +63,7 @@ Model Bake(const Surface& surface, float shade, std::span<const std::string> joi
     }
 
     Model model{.mesh = std::move(writers[""].mesh), .anchors = surface.anchors};
+    model.mesh.vertices.shrink_to_fit();
     for (const ModelAnchor& pivot : surface.pivots) {
         // Copies of a piece that share a name move as one, about the first one's pivot.
         if (const auto writer = writers.extract(pivot.name)) {

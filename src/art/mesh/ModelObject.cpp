@@ -45,7 +45,7 @@ MeshRenderer& AttachModel(SceneObject& object, std::string_view name)
 SharedMesh WholeMesh(std::string_view name)
 {
     static kit::SharedCache<SharedMesh> cache;
-    return cache.Get(name, [name] { return Mesh::Make(ModelLibrary::Get(name).Whole()); });
+    return cache.Get(name, [name] { return Mesh::MakeForDrawing(std::array{BuildModel(name).Whole()}).front(); });
 }
 
 } // namespace Reelmoor

@@ -18,7 +18,10 @@ SoundLibrary::SoundLibrary()
             clips[name] = std::make_shared<AudioClip>(name, recipe.seconds, [recipe] { return Synthesise(recipe); });
         }
     }
-    AudioOutput::Current().Prepare(All());
+    // The tunes are large, and are heard as one medley.
+    std::vector<SharedClip> sounds = All();
+    std::erase_if(sounds, [](const SharedClip& clip) { return clip->Name().starts_with("music/"); });
+    AudioOutput::Current().Prepare(std::move(sounds));
 }
 
 SharedClip SoundLibrary::Find(std::string_view name) const
@@ -52,12 +55,14 @@ SharedClip Medley(const std::vector<SharedClip>& tunes)
         constexpr std::size_t fadeSamples = AudioClip::SampleRate / 50;
         AudioClip::Samples samples;
         for (const SharedClip& tune : tunes) {
+            const AudioClip::Samples part = tune->Render();
             const std::size_t first = samples.size();
-            samples.insert(samples.end(), tune->Data().begin(), tune->Data().end());
-            for (std::size_t i = 0; i < std::min(fadeSamples, tune->Data().size()); ++i)
+            samples.insert(samples.end(), part.begin(), part.end());
+            for (std::size_t i = 0; i < std::min(fadeSamples, part.size()); ++i)
                 for (std::int16_t* edge : {&samples[first + i], &samples[samples.size() - 1 - i]})
                     *edge = std::int16_t(*edge * int(i) / int(fadeSamples));
         }
+        samples.shrink_to_fit();
         return samples;
     });
 }

@@ -3,6 +3,7 @@
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelLibrary.h"
 #include "art/world/World.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
 
 #include <future>
@@ -25,6 +26,8 @@ BakedWorld BakeWorld()
         world.islands.push_back(other.get());
     }
     world.house = ReadHousePlan(world.Island(MapType::HomePort).layout);
+    world.catalog->KeepOnlyLandmarks();
+    device::ReturnFreedMemory();
     return world;
 }
 

@@ -9,7 +9,7 @@ struct BakedWorld {
     // Waits for the bake of the current assets, starting it if need be, and throws what that threw.
     static const BakedWorld& Get();
 
-    std::unique_ptr<const SceneryCatalog> catalog;
+    std::unique_ptr<SceneryCatalog> catalog;
     std::vector<BakedIsland> islands; // in the order of their MapType values
     HousePlan house;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,9 +26,16 @@ public:
 
     const Samples& Data() const
     {
-        std::call_once(rendered, [this] { samples = render(); });
+        std::call_once(rendered, [this] {
+            samples = Render();
+            isReady = true;
+        });
         return samples;
     }
+    // Whether Data would return at once.
+    bool IsReady() const { return isReady; }
+    // The samples made afresh and not kept.
+    Samples Render() const { return render(); }
 
 private:
     std::string name;
@@ -35,6 +43,7 @@ private:
     std::function<Samples()> render;
     mutable std::once_flag rendered;
     mutable Samples samples;
+    mutable std::atomic<bool> isReady = false;
 };
 
 using SharedClip = std::shared_ptr<const AudioClip>;

@@ -48,7 +48,7 @@ void AudioOutput::Prepare(std::vector<SharedClip> clips)
 {
     if (!isOpen)
         return;
-    preparer = std::jthread([clips = std::move(clips)](const std::stop_token& stop) {
+    preparers.emplace_back([clips = std::move(clips)](const std::stop_token& stop) {
         for (const SharedClip& clip : clips)
             if (!stop.stop_requested())
                 clip->Data();
@@ -57,16 +57,15 @@ void AudioOutput::Prepare(std::vector<SharedClip> clips)
 
 void AudioOutput::Play(Owner source, Role role, SharedClip clip, bool loop, float volume)
 {
-    const int index = isOpen ? Mix_GroupAvailable(-1) : -1;
-    if (index < 0)
-        return;
-    Release(index);
-    // The mixer only reads the samples, which the channel keeps alive.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->Data().data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(clip->Data().size() * sizeof(std::int16_t)));
-    channels[std::size_t(index)] = {source, role, std::move(clip), chunk, volume, volume};
-    ApplyVolume(index, volume);
-    Mix_PlayChannel(index, chunk, loop ? -1 : 0);
+    for (int i = 0; isOpen && i < std::ssize(channels); ++i) {
+        if (!IsFree(i))
+            continue;
+        Release(i);
+        if (!clip->IsReady())
+            Prepare({clip});
+        channels[std::size_t(i)] = {source, role, std::move(clip), loop, nullptr, volume, volume};
+        return StartIfReady(i);
+    }
 }
 
 void AudioOutput::Stop(Owner source)
@@ -99,7 +98,8 @@ void AudioOutput::Run(Phase phase)
         Channel& channel = channels[std::size_t(i)];
         // A sound that has lost its source fades out.
         const float wanted = channel.source ? channel.wantedVolume : 0;
-        if (channel.chunk && channel.volume != wanted) {
+        StartIfReady(i);
+        if (channel.clip && channel.volume != wanted) {
             channel.volume = MoveTowards(channel.volume, wanted, Time::RealDelta() / glideSeconds);
             ApplyVolume(i, channel.volume);
         }
@@ -116,13 +116,32 @@ void AudioOutput::OnAppEvent(AppEvent event)
         Mix_Resume(-1);
 }
 
+bool AudioOutput::IsFree(int index) const
+{
+    const Channel& channel = channels[std::size_t(index)];
+    return !channel.clip || (channel.chunk && !Mix_Playing(index));
+}
+
+void AudioOutput::StartIfReady(int index)
+{
+    Channel& channel = channels[std::size_t(index)];
+    if (channel.chunk || !channel.clip || !channel.clip->IsReady())
+        return;
+    // The mixer only reads the samples, which the channel keeps alive.
+    const AudioClip::Samples& samples = channel.clip->Data();
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+    channel.chunk = Mix_QuickLoad_RAW(bytes, Uint32(samples.size() * sizeof(std::int16_t)));
+    ApplyVolume(index, channel.volume);
+    Mix_PlayChannel(index, channel.chunk, channel.loop ? -1 : 0);
+}
+
 void AudioOutput::Release(int index)
 {
     Channel& channel = channels[std::size_t(index)];
-    if (!channel.chunk)
-        return;
-    Mix_HaltChannel(index);
-    Mix_FreeChunk(channel.chunk);
+    if (channel.chunk) {
+        Mix_HaltChannel(index);
+        Mix_FreeChunk(channel.chunk);
+    }
     channel = {};
 }
 

@@ -19,10 +19,11 @@ public:
 
     bool Open();
     bool IsOpen() const { return isOpen; }
-    // Renders the clips in the background, so that none holds up a frame when it is first played.
+    // Renders the clips in the background, so that none is late when it is first played.
     void Prepare(std::vector<SharedClip> clips);
 
     // A source has one main clip and any number of one-shots. With every channel busy a new sound is dropped.
+    // A clip that is not rendered yet starts when it is.
     enum class Role { Main, OneShot };
     void Play(Owner source, Role role, SharedClip clip, bool loop, float volume);
     void Stop(Owner source);
@@ -38,15 +39,18 @@ private:
         Owner source;
         Role role = Role::Main;
         SharedClip clip;
-        Mix_Chunk* chunk = nullptr;
+        bool loop = false;
+        Mix_Chunk* chunk = nullptr; // null until the clip starts
         float volume = 0, wantedVolume = 0;
     };
 
+    bool IsFree(int index) const;
+    void StartIfReady(int index);
     void Release(int index);
 
     bool isOpen = false;
     std::array<Channel, 24> channels;
-    std::jthread preparer;
+    std::vector<std::jthread> preparers;
 };
 
 } // namespace Reelmoor

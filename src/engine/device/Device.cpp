@@ -8,6 +8,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Reelmoor::device {
 namespace {
 
@@ -65,6 +69,24 @@ void CancelVibration()
 {
     if (Motor())
         SDL_HapticRumbleStop(Motor());
+}
+
+void EconomiseOnMemory()
+{
+#ifdef __GLIBC__
+    // An icon's buffers are just under the first, and are reused without a trip to the system.
+    constexpr int ownMappingFrom = 1'500'000, mostSpare = 6'000'000;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, mostSpare);
+#endif
+}
+
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace Reelmoor::device

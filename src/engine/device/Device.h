@@ -20,6 +20,11 @@ bool OpenUrl(const std::string& url);
 // These do nothing on a machine with no motor.
 void Vibrate(int milliseconds);
 void CancelVibration();
+// For the top of main. Left alone, the allocator keeps a heap for each thread, and in each the room that the largest
+// scratch buffer took.
+void EconomiseOnMemory();
+// Gives the system back the memory that has been freed, which the allocator would keep. It takes a few milliseconds.
+void ReturnFreedMemory();
 
 } // namespace device
 

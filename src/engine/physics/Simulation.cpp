@@ -24,6 +24,14 @@ bool IsTouching(const btPersistentManifold& manifold)
 
 } // namespace
 
+// The usual pools take 4 MB, for thousands of contacts. A full pool falls back on the heap.
+btDefaultCollisionConstructionInfo Simulation::SmallPools()
+{
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 Simulation::Simulation()
 {
     layerMatrix.fill(AllLayers);

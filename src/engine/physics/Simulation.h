@@ -72,10 +72,11 @@ private:
     void ShowBodies(float blend);
     void ExamineContacts();
     void FindTriggerVisits();
+    static btDefaultCollisionConstructionInfo SmallPools();
     DynamicBody* BodyOf(const btCollisionObject& object) const;
     bool HasWalker(const btPersistentManifold& manifold) const;
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter{*this};
     btDbvtBroadphase broadphase;

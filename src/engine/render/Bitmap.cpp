@@ -43,6 +43,26 @@ float Coverage(int index, float from, float to)
     return std::min(float(index + 1), to) - std::max(float(index), from);
 }
 
+// The common case of Resized, in whole numbers: every icon is drawn large and shrunk so.
+Bitmap Shrunk(const Bitmap& source, int factor)
+{
+    Bitmap result(source.Width() / factor, source.Height() / factor);
+    const auto divide = [](unsigned sum, unsigned count) { return std::uint8_t((sum + count / 2) / count); };
+    for (int y = 0; y < result.Height(); ++y)
+        for (int x = 0; x < result.Width(); ++x) {
+            glm::uvec4 sum(0);
+            for (int row = y * factor; row < (y + 1) * factor; ++row)
+                for (int column = x * factor; column < (x + 1) * factor; ++column) {
+                    const Bitmap::Pixel pixel = source.At(column, row);
+                    sum += glm::uvec4(pixel.r, pixel.g, pixel.b, 1) * unsigned(pixel.a);
+                }
+            if (sum.a > 0)
+                result.At(x, y) = {divide(sum.r, sum.a), divide(sum.g, sum.a), divide(sum.b, sum.a),
+                                   divide(sum.a, unsigned(factor * factor))};
+        }
+    return result;
+}
+
 } // namespace
 
 Bitmap::Pixel Bitmap::Pixel::From(Color color)
@@ -100,6 +120,9 @@ void Bitmap::Blit(const Bitmap& source, int x, int y, Color tint)
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const
 {
+    for (const int factor : {2, 4, 8})
+        if (newWidth * factor == width && newHeight * factor == height)
+            return Shrunk(*this, factor);
     Bitmap result(newWidth, newHeight);
     const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y)

@@ -58,7 +58,9 @@ Bitmap Graphics::Capture()
     Framebuffer buffer(Screen::Width(), Screen::Height(), true);
     {
         const Framebuffer::Binding binding(buffer);
+        isCapturing = true;
         DrawFrame();
+        isCapturing = false;
     }
     return buffer.Read();
 }

@@ -28,6 +28,7 @@ public:
 
     // The screen as it stands, with its edges smoothed as on a graphics card. No time passes.
     Bitmap Capture();
+    bool IsCapturing() const { return isCapturing; }
 
     void Run(Phase phase) override;
 
@@ -35,6 +36,7 @@ private:
     void DrawFrame();
 
     std::unique_ptr<Framebuffer> offscreen;
+    bool isCapturing = false;
 };
 
 } // namespace Reelmoor

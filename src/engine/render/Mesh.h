@@ -3,6 +3,7 @@
 #include "engine/render/MeshData.h"
 
 #include <memory>
+#include <span>
 
 namespace Reelmoor {
 
@@ -15,9 +16,9 @@ public:
 
     static std::shared_ptr<const Mesh> Make(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
 
-    // For bulky scenery, which is only ever drawn: half the size, and gone from main memory once uploaded.
-    // It has no Data and no Hull. `bounds` may be larger than the triangles need.
-    static std::shared_ptr<const Mesh> MakeForDrawing(const MeshData& data, const Bounds& bounds);
+    // For what is only ever drawn: one mesh for each form of a thing. They have the same bounds and
+    // share the vertices that they have in common, which leave main memory once uploaded. They have no Data or hull.
+    static std::vector<std::shared_ptr<const Mesh>> MakeForDrawing(std::span<const MeshData> forms);
 
     explicit Mesh(MeshData data);
     ~Mesh();
@@ -27,15 +28,17 @@ public:
     // One more than the highest joint that a vertex names.
     int JointCount() const { return jointCount; }
 
-    const Geometry& Surface() const;
+    // With the shader and state in use.
+    void DrawSurface() const;
     // The same with its normals smoothed, so that it can be inflated without cracking.
-    const Geometry& Hull() const;
+    void DrawHull() const;
 
 private:
-    struct Packed;
+    struct Shared;
 
     MeshData data;
-    mutable std::unique_ptr<Packed> packed;
+    std::shared_ptr<Shared> shared;               // in place of `data`
+    std::size_t firstShared = 0, sharedCount = 0; // of its indices
     Bounds bounds;
     int jointCount = 1;
     mutable std::unique_ptr<Geometry> surface, hull;

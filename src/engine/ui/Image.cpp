@@ -83,7 +83,7 @@ void Image::ForEachPiece(Painter& painter, const DrawState& state, const Take& t
 {
     if (Alpha() <= 0 || fillAmount <= 0 || (emptied && !texture) || Rectangle().LocalRect().IsEmpty())
         return;
-    const SpriteArt* art = sprite && !texture ? &SpriteLibrary::Current().Find(sprite) : nullptr;
+    const SpriteArt* art = sprite && !texture ? &SpriteLibrary::Current().FindInTime(sprite) : nullptr;
     if (art && !art->pixels)
         return;
 

@@ -1,13 +1,13 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include "engine/base/Failure.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/Canvas.h"
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <sstream>
 
 namespace Reelmoor {
@@ -28,12 +28,12 @@ std::array<float, 4> RootNumbers(std::string_view svg, std::string_view attribut
     return numbers;
 }
 
-SpriteArt FromBitmap(Bitmap bitmap)
+SpriteArt FromBitmap(const Bitmap& bitmap)
 {
     if (bitmap.IsEmpty())
         throw std::runtime_error("the picture is empty");
     const Vec2 size(bitmap.Width(), bitmap.Height());
-    return {std::make_shared<const Bitmap>(std::move(bitmap)), size};
+    return {std::make_shared<const PackedBitmap>(bitmap), size};
 }
 
 SpriteArt FromSvg(const std::string& asset)
@@ -75,27 +75,40 @@ const SpriteArt& SpriteLibrary::Find(const Sprite& sprite)
     return art;
 }
 
-void SpriteLibrary::Warm(const std::vector<Sprite>& sprites)
+const SpriteArt& SpriteLibrary::FindInTime(const Sprite& sprite)
 {
-    toWarm.insert(toWarm.begin(), sprites.rbegin(), sprites.rend());
+    constexpr std::chrono::milliseconds share(3);
+    static const SpriteArt blank;
+    if (const auto entry = made.find(sprite.Name()); entry != made.end())
+        return entry->second;
+    if (!ProviderOf(sprite.Name()) || Graphics::Current().IsCapturing())
+        return Find(sprite);
+    if (spentThisFrame > share)
+        return blank;
+    const auto start = std::chrono::steady_clock::now();
+    const SpriteArt& art = Find(sprite);
+    spentThisFrame += std::chrono::steady_clock::now() - start;
+    return art;
 }
 
 void SpriteLibrary::Run(Phase phase)
 {
-    if (phase != Phase::Draw)
-        return;
-    using Stopwatch = std::chrono::steady_clock;
-    const auto deadline = Stopwatch::now() + std::chrono::milliseconds(6);
-    for (; !toWarm.empty() && Stopwatch::now() < deadline; toWarm.pop_back())
-        Find(toWarm.back());
+    if (phase == Phase::Layout)
+        spentThisFrame = {};
+}
+
+const SpriteLibrary::Provider* SpriteLibrary::ProviderOf(std::string_view name) const
+{
+    const std::size_t slash = name.find('/');
+    const auto entry = slash == name.npos ? providers.end() : providers.find(name.substr(0, slash));
+    return entry == providers.end() ? nullptr : &entry->second;
 }
 
 SpriteArt SpriteLibrary::Make(const std::string& name) const
 {
-    const std::string prefix = name.substr(0, name.find('/'));
-    if (const auto provider = providers.find(prefix); provider != providers.end() && prefix != name)
-        return FromBitmap(provider->second(std::string_view(name).substr(prefix.size() + 1)));
-    return prefix == "flags" ? FromFlag(name + ".png") : FromSvg(name + ".svg");
+    if (const Provider* provider = ProviderOf(name))
+        return FromBitmap((*provider)(std::string_view(name).substr(name.find('/') + 1)));
+    return name.starts_with("flags/") ? FromFlag(name + ".png") : FromSvg(name + ".svg");
 }
 
 } // namespace Reelmoor

@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Insets.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,12 +13,13 @@
 namespace Reelmoor {
 
 class Bitmap;
+class PackedBitmap;
 
 // A sprite's pixels and measures.
 struct SpriteArt {
-    std::shared_ptr<const Bitmap> pixels; // null for a sprite that could not be made
-    Vec2 size;                            // in canvas units
-    Insets borders;                       // for nine-slicing
+    std::shared_ptr<const PackedBitmap> pixels; // null for a sprite that could not be made
+    Vec2 size;                                  // in canvas units
+    Insets borders;                             // for nine-slicing
 };
 
 // Turns sprite names into pixels, once each. "icons/coin" is assets/icons/coin.svg, whose root element may give
@@ -32,17 +34,19 @@ public:
     void Register(std::string prefix, Provider provider);
     // A sprite that cannot be made is reported as a failure, once, and draws nothing.
     const SpriteArt& Find(const Sprite& sprite);
-    // Has these made ahead of their first use, a few in each frame that is drawn.
-    void Warm(const std::vector<Sprite>& sprites);
+    // For painting. Providers are slow, so once a frame has spent its share on them the rest of their sprites are
+    // blank until a later one: a page of icons fills in as its panel opens. A capture waits for them all.
+    const SpriteArt& FindInTime(const Sprite& sprite);
 
     void Run(Phase phase) override;
 
 private:
+    const Provider* ProviderOf(std::string_view name) const;
     SpriteArt Make(const std::string& name) const;
 
     std::map<std::string, Provider, std::less<>> providers;
     std::unordered_map<std::string, SpriteArt> made;
-    std::vector<Sprite> toWarm;
+    std::chrono::steady_clock::duration spentThisFrame{};
 };
 
 } // namespace Reelmoor

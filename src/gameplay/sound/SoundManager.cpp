@@ -1,6 +1,7 @@
 #include "gameplay/sound/SoundManager.h"
 
 #include "art/sound/SoundLibrary.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 
@@ -30,6 +31,7 @@ void BuildSoundManager(SceneObject& object)
     manager.BGMenus = library.All("music/");
     // The game loops one clip, so the tunes are strung together to be heard in turn.
     manager.BGMenu = Medley(manager.BGMenus);
+    AudioOutput::Current().Prepare({manager.BGMenu});
     for (const MusicSoundType type : EnumValues<MusicSoundType>)
         if (SharedClip clip = library.Find(fmt::format("effects/{}", type)))
             manager.musicClicps[type] = clip;

@@ -2,6 +2,7 @@
 
 #include "data/GameManager.h"
 #include "engine/base/Failure.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -11,10 +12,13 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "services/tracking/TrackingManager.h"
 
+#include <chrono>
+
 namespace Reelmoor {
 
 void LoadingScene::Start()
 {
+    Graphics::Current().onDrawOverlay.Add(this, [this] { wasDrawn = true; });
     StartRoutine(Boot());
 }
 
@@ -28,6 +32,8 @@ void LoadingScene::Update()
         loadingTxt->SetText(loadings[c]);
         c = (c + 1) % loadings.size();
     }
+    if (std::exchange(wasDrawn, false))
+        WarmUp();
 }
 
 // The limit counts from the start of the scene, so two silent services cost no more than one.
@@ -45,7 +51,6 @@ Routine LoadingScene::Boot()
     imgFill->SetFillAmount(0);
     time_count = 0;
     loadingTxt->SetText(loadings.front());
-    const RoutineHandle warming = StartRoutine(WarmUp());
     co_await Seconds(settleSeconds);
 
     remoteConfigManager->SetActive(true);
@@ -63,21 +68,19 @@ Routine LoadingScene::Boot()
     co_await UntilOrTimeLimit([ads] { return ads->IsLoaded(AdsType::AppOpen); });
     ads->ShowAdsOpenFirt();
     co_await Seconds(afterAdSeconds);
-    co_await Until([warming] { return !warming.IsRunning(); });
 
     ads->InitAdsInGame(true);
     _tweener.Kill();
     Scene::Current().Load(GameSceneIndex);
 }
 
-Routine LoadingScene::WarmUp()
+void LoadingScene::WarmUp()
 {
-    for (const WarmUpStep& step : warmUp) {
-        // First the frame, so that the screen is up before anything slow.
-        co_await NextFrame();
-        Log::Info("Warming up: {}", step.name);
-        Failures::Guard(step.run);
-    }
+    // Short enough to keep the bar moving.
+    constexpr std::chrono::milliseconds slice(25);
+    const auto deadline = std::chrono::steady_clock::now() + slice;
+    while (stepsDone < warmUp.size() && std::chrono::steady_clock::now() < deadline)
+        Failures::Guard(warmUp[stepsDone++]);
 }
 
 } // namespace Reelmoor

@@ -19,19 +19,21 @@ public:
     std::vector<std::string> loadings; // shown in turn; at least one
     Ref<Label> loadingTxt;
     Ref<SceneObject> remoteConfigManager;
-    std::vector<WarmUpStep> warmUp; // one a frame, during the waits
+    std::vector<WarmUpStep> warmUp; // worked through during the waits, and only while frames are drawn
 
 private:
     void Start() override;
     void Update() override;
 
     Routine Boot();
-    Routine WarmUp();
+    void WarmUp();
     Wait UntilOrTimeLimit(std::function<bool()> condition) const;
 
     float time_count = 0, timer = 0;
     std::size_t c = 0; // the next text
     Tween _tweener;
+    bool wasDrawn = false; // since the last update
+    std::size_t stepsDone = 0;
 };
 
 void BuildLoadingLayout(LoadingScene& scene);

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace Reelmoor {
 
-// Work done behind the loading screen so that the game scene need not do it.
-struct WarmUpStep {
-    std::string name;
-    std::function<void()> run;
-};
+// A few milliseconds of work that drawing would otherwise do at first need. It may never be run.
+using WarmUpStep = std::function<void()>;
 
 } // namespace Reelmoor

@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleImage.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/SpriteLibrary.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/sound/SoundManager.h"
@@ -50,13 +49,6 @@ void ShopPanel::SetInfo()
     previewOutFit->ResetOutFit();
     TurnPreview(FrontView);
     preview->Wave();
-
-    // A few a frame, so that no tab has to draw all its pictures at once.
-    std::vector<Sprite> icons;
-    for (const auto& [type, tab] : shopItems)
-        for (const ShopSkinItem* tile : tab.shopItems)
-            icons.push_back(tile->UnitData().Icon);
-    SpriteLibrary::Current().Warm(icons);
 }
 
 void ShopPanel::Close()

@@ -4,6 +4,7 @@
 #include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
 #include "data/check/ContentReport.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "support/EngineTest.h"
@@ -67,15 +68,16 @@ TEST_F(ItemModelsTest, IconsFillTheirSquareWithoutTouchingItsEdge)
 {
     RegisterItemIcons();
     for (const char* name : {"fish/Crab", "rod/Rod_Normal", "boat/Speedboat", "pet/Fox", "prop/RareChest"}) {
-        const auto icon = SpriteLibrary::Current().Find(name).pixels;
-        ASSERT_TRUE(icon) << name;
-        int margin = icon->Width();
-        for (int y = 0; y < icon->Height(); ++y)
-            for (int x = 0; x < icon->Width(); ++x)
-                if (icon->At(x, y).a > 0)
-                    margin = std::min({margin, x, y, icon->Width() - 1 - x, icon->Height() - 1 - y});
+        const auto packed = SpriteLibrary::Current().Find(name).pixels;
+        ASSERT_TRUE(packed) << name;
+        const Bitmap icon = packed->Unpacked();
+        int margin = icon.Width();
+        for (int y = 0; y < icon.Height(); ++y)
+            for (int x = 0; x < icon.Width(); ++x)
+                if (icon.At(x, y).a > 0)
+                    margin = std::min({margin, x, y, icon.Width() - 1 - x, icon.Height() - 1 - y});
         EXPECT_GT(margin, 0) << name;
-        EXPECT_LT(margin, icon->Width() / 16) << name;
+        EXPECT_LT(margin, icon.Width() / 16) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/sound/SoundManager.h"
 #include "support/EngineTest.h"
 
+#include <future>
 #include <thread>
 
 namespace Reelmoor {
@@ -74,7 +75,11 @@ TEST_F(SoundTest, ADeviceGetsTheSoundAndNoDeviceIsSilence)
 {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     EXPECT_FALSE(AudioOutput::Current().Open());
-    const SharedClip tone = std::make_shared<AudioClip>("tone", 1, [] { return AudioClip::Samples(1000, 0x1234); });
+    std::promise<void> gate;
+    const SharedClip tone = std::make_shared<AudioClip>("tone", 1, [opened = gate.get_future().share()] {
+        opened.wait_for(std::chrono::seconds(5));
+        return AudioClip::Samples(1000, 0x1234);
+    });
     auto& source = Spawn<AudioSource>();
     source.PlayOneShot(tone);
 
@@ -84,9 +89,13 @@ TEST_F(SoundTest, ADeviceGetsTheSoundAndNoDeviceIsSilence)
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     ASSERT_TRUE(AudioOutput::Current().Open());
     source.PlayOneShot(tone);
+    EXPECT_FALSE(tone->IsReady()) << "playing waited for the samples";
+    gate.set_value();
     const auto written = [&] { return ReadFile(file).find("\x34\x12\x34\x12") != std::string::npos; };
-    for (int tries = 0; tries < 500 && !written(); ++tries)
+    for (int tries = 0; tries < 500 && !written(); ++tries) {
+        RunFrames();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_TRUE(written());
 }
 

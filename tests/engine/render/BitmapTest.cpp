@@ -1,4 +1,5 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 
 #include "engine/storage/Json.h"
 #include "support/EngineTest.h"
@@ -7,6 +8,13 @@ namespace Reelmoor {
 namespace {
 
 using Pixel = Bitmap::Pixel;
+
+TEST(PackedBitmap, KeepsEveryPixelOfLongRunsAndShortOnes)
+{
+    Bitmap bitmap(300, 3, colors::Red);
+    bitmap.At(255, 0) = bitmap.At(299, 2) = {1, 2, 3, 4};
+    EXPECT_EQ(PackedBitmap(bitmap).Unpacked().Pixels(), bitmap.Pixels());
+}
 
 TEST(Bitmap, InvisiblePixelsDoNotStainAShrunkenPicture)
 {

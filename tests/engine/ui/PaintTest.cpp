@@ -9,6 +9,8 @@
 #include "engine/ui/WorldCanvas.h"
 #include "support/CanvasTest.h"
 
+#include <thread>
+
 namespace Reelmoor {
 namespace {
 
@@ -28,6 +30,24 @@ protected:
     Ref<Camera> camera;
     Bitmap shot;
 };
+
+TEST_F(PaintTest, SlowSpritesAreMadeOneAFrameButACaptureWaitsForAll)
+{
+    int made = 0;
+    SpriteLibrary::Current().Register("slow", [&](std::string_view) {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return Bitmap(4, 4, colors::Red);
+    });
+    for (const char* name : {"slow/a", "slow/b", "slow/c", "slow/d"})
+        Box({0, 0}, {100, 100}).Add<Image>(name);
+    for (const int expected : {1, 2}) {
+        runtime->RunFrame(0, true);
+        EXPECT_EQ(made, expected);
+    }
+    Capture();
+    EXPECT_EQ(made, 4);
+}
 
 TEST_F(PaintTest, FillsMasksAndSortOrdersDecideWhatShows)
 {

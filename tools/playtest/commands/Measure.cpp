@@ -33,7 +33,7 @@ void Figures(Driver& driver, Line& line)
 {
     nlohmann::json figures = TakeFigures(driver);
     figures["of"] = line.Text();
-    figures["played_s"] = std::round(Time::RealNow());
+    figures["played_s"] = std::lround(Time::RealNow());
     Print(driver, figures);
 }
 

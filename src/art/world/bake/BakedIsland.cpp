@@ -73,8 +73,8 @@ BakedIsland BakeIsland(IslandLayout layout)
     const MeshData ground = WalkedGround(layout), obstacles = SolidsOf(layout, SolidRole::obstacle);
     auto navigation = BakeNavigation(layout, ground, obstacles);
     std::vector<SceneryChunk> chunks = MergeScenery(layout);
-    auto distantForm = Mesh::Make(DistantForm(layout));
     const MeshData walls = Walls(layout);
+    auto distantForm = Mesh::MakeForDrawing(std::array{DistantForm(layout)}).front();
     SeaChart chart = ChartSea(layout);
     return {std::move(layout),
             std::move(chunks),

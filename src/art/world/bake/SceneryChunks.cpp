@@ -82,16 +82,14 @@ std::vector<SceneryChunk> MergeScenery(const IslandLayout& layout)
         ShadeGround(ground, shades);
         std::array<MeshData, DetailCount> meshes;
         meshes.fill(ground);
-        Bounds bounds;
-        for (std::size_t detail = 0; detail < DetailCount; ++detail) {
+        for (std::size_t detail = 0; detail < DetailCount; ++detail)
             for (const Prop* prop : square.props)
                 meshes[detail].Append(prop->kind->details[detail], prop->pose.Matrix(prop->scale));
-            bounds.Include(meshes[detail].ComputeBounds());
-        }
         // Distance is measured to the bounds, so all must have the same or the square would blink between them.
+        const auto forms = Mesh::MakeForDrawing(meshes);
         for (std::size_t detail = 0; detail < DetailCount; ++detail)
             if (!meshes[detail].indices.empty())
-                chunks.push_back({Mesh::MakeForDrawing(meshes[detail], bounds), ranges[detail], ranges[detail + 1],
+                chunks.push_back({forms[detail], ranges[detail], ranges[detail + 1],
                                   detail == 0 ? SheerPartsOf(square) : std::vector<Bounds>()});
     }
     return chunks;

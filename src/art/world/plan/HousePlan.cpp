@@ -19,8 +19,7 @@ HousePiecePlan ReadPiece(HouseRoom room, int id, const JsonNode& node)
     const std::string name = node["name"].AsString(), model = HousePieceModel(name);
     if (!ModelLibrary::Exists(model))
         node.Fail(fmt::format("needs the model {}", model));
-    return {room, id, name, ReadPose(node), Raised(node["pad"].AsVec2(), 0), Mesh::Make(ModelLibrary::Get(model).mesh),
-            node};
+    return {room, id, name, ReadPose(node), Raised(node["pad"].AsVec2(), 0), Mesh::Make(BuildModel(model).mesh), node};
 }
 
 } // namespace

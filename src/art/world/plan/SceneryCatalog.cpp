@@ -42,7 +42,7 @@ SceneryKind ReadKind(const JsonNode& node)
 
 SceneryKind Modelled(SceneryKind kind, const std::string& name, const JsonNode& node)
 {
-    const Model& model = SceneryModel(name, node);
+    const Model model = SceneryModel(name, node);
     kind.name = name;
     kind.details[0] = model.mesh;
     if (kind.isSheer)
@@ -52,7 +52,7 @@ SceneryKind Modelled(SceneryKind kind, const std::string& name, const JsonNode& 
         kind.details[1] = WithoutTrimmings(model.mesh, middleTrimming);
     // What is planted by the dozen has a model for afar, such as OakFar.
     if (const std::string far = fmt::format("scenery/{}Far", name); ModelLibrary::Exists(far)) {
-        kind.details[2] = kind.silhouette = ModelLibrary::Get(far).mesh;
+        kind.details[2] = kind.silhouette = BuildModel(far).mesh;
     } else {
         kind.details[2] = WithoutTrimmings(kind.details[1], farTrimming);
         if (kind.sight == Sight::horizon)
@@ -83,6 +83,14 @@ const SceneryKind& SceneryCatalog::Find(const JsonNode& name) const
     return kind->second;
 }
 
+void SceneryCatalog::KeepOnlyLandmarks()
+{
+    for (auto& [name, kind] : kinds) {
+        kind.details = {kind.sight == Sight::horizon ? std::move(kind.details[0]) : MeshData()};
+        kind.silhouette = MeshData();
+    }
+}
+
 std::string ReadEffectName(const JsonNode& name)
 {
     if (!Assets::Exists(fmt::format("effects/{}.json", name.AsString())))
@@ -90,12 +98,12 @@ std::string ReadEffectName(const JsonNode& name)
     return name.AsString();
 }
 
-const Model& SceneryModel(const std::string& name, const JsonNode& entry)
+Model SceneryModel(const std::string& name, const JsonNode& entry)
 {
     const std::string path = "scenery/" + name;
     if (!ModelLibrary::Exists(path))
         entry.Fail(fmt::format("needs the model {}", path));
-    return ModelLibrary::Get(path);
+    return BuildModel(path);
 }
 
 } // namespace Reelmoor

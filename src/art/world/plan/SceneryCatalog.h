@@ -63,6 +63,8 @@ public:
     // Fails on `name` when there is no such kind.
     const SceneryKind& Find(const JsonNode& name) const;
     const std::map<std::string, SceneryKind>& Kinds() const { return kinds; }
+    // Once the islands have them merged, frees every mesh but the whole models of what is seen on the horizon.
+    void KeepOnlyLandmarks();
 
 private:
     std::map<std::string, SceneryKind> kinds;
@@ -71,7 +73,7 @@ private:
 // Fails on `name` when assets/effects has no such recipe.
 std::string ReadEffectName(const JsonNode& name);
 
-// The model of models/scenery that an entry stands for. Fails on the entry when there is none.
-const Model& SceneryModel(const std::string& name, const JsonNode& entry);
+// The model of models/scenery that an entry stands for, built afresh. Fails on the entry when there is none.
+Model SceneryModel(const std::string& name, const JsonNode& entry);
 
 } // namespace Reelmoor

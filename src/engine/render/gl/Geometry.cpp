@@ -1,6 +1,7 @@
 #include "engine/render/gl/Geometry.h"
 
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlContext.h"
 
 #include <GLES3/gl3.h>
 
@@ -17,6 +18,19 @@ GLenum GlType(Geometry::Attribute::Type type)
 const void* BufferOffset(std::size_t bytes)
 {
     return reinterpret_cast<const void*>(bytes);
+}
+
+// A software rasteriser transforms on this thread and fills on the others, which sit idle until they are handed
+// some work. A phone's tiling GPU would be slowed by the same.
+void KeepRasteriserBusy(std::size_t triangles)
+{
+    constexpr std::size_t batchTriangles = 12000;
+    static std::size_t waiting = 0;
+    waiting += triangles;
+    if (waiting >= batchTriangles && gl::IsSoftware()) {
+        glFlush();
+        waiting = 0;
+    }
 }
 
 } // namespace
@@ -51,6 +65,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t count) const
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
     ++gl::FrameCounters().drawCalls;
     gl::FrameCounters().triangles += int(count / 3);
+    KeepRasteriserBusy(count / 3);
 }
 
 } // namespace Reelmoor

@@ -104,6 +104,13 @@ void EnsureContext()
     Open({}, {16, 16});
 }
 
+bool IsSoftware()
+{
+    EnsureContext();
+    static const bool isSoftware = IsSoftwareRasteriser();
+    return isSoftware;
+}
+
 bool HasContext()
 {
     return context != nullptr;

@@ -18,6 +18,8 @@ void OpenWindow(const std::string& title, glm::ivec2 size);
 void EnsureContext();
 
 bool HasContext();
+// Whether there is no graphics card behind the context.
+bool IsSoftware();
 // Null when drawing is off screen.
 SDL_Window* Window();
 

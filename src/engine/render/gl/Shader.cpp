@@ -55,6 +55,11 @@ Shader& Shader::Get(std::string_view vertex, std::string_view fragment, std::str
         .first->second;
 }
 
+void Shader::ReleaseCompiler()
+{
+    glReleaseShaderCompiler();
+}
+
 Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_view define)
 {
     Attach(program, GL_VERTEX_SHADER, fmt::format("{}.vert", vertex), define);

@@ -18,6 +18,8 @@ public:
     // Compiles `vertex`.vert and `fragment`.frag at the first call; an empty `fragment` means the same name.
     // `define` is a macro to set, for a variant.
     static Shader& Get(std::string_view vertex, std::string_view fragment = {}, std::string_view define = {});
+    // Frees the several megabytes that the driver compiles with. It makes them again if need be.
+    static void ReleaseCompiler();
 
     Shader(std::string_view vertex, std::string_view fragment, std::string_view define);
 

@@ -17,8 +17,7 @@ Bitmap Premultiplied(Bitmap bitmap)
 
 } // namespace
 
-Texture::Texture(const Bitmap& bitmap, TextureOptions options)
-    : width(bitmap.Width()), height(bitmap.Height()), options(options)
+Texture::Texture(int width, int height, TextureOptions options) : width(width), height(height), options(options)
 {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -26,10 +25,12 @@ Texture::Texture(const Bitmap& bitmap, TextureOptions options)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, direction, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    Update(0, 0, bitmap);
 }
 
-Texture::Texture(int width, int height, TextureOptions options) : Texture(Bitmap(width, height), options) {}
+Texture::Texture(const Bitmap& bitmap, TextureOptions options) : Texture(bitmap.Width(), bitmap.Height(), options)
+{
+    Update(0, 0, bitmap);
+}
 
 void Texture::Update(int x, int y, const Bitmap& bitmap)
 {

@@ -17,7 +17,7 @@ struct TextureOptions {
 class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, TextureOptions options = {});
-    // Transparent.
+    // Its pixels are undefined until they are updated or drawn.
     Texture(int width, int height, TextureOptions options = {});
 
     int Width() const { return width; }

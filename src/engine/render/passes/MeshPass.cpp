@@ -40,7 +40,7 @@ void MeshPass::Draw(const MeshDraw& draw)
         .Set("additive", float(!isOutline && material.additive))
         .Set("outlineWidth", draw.outlineWidth);
     gl::SetState(StateFor(draw));
-    (isOutline ? draw.mesh->Hull() : draw.mesh->Surface()).Draw();
+    isOutline ? draw.mesh->DrawHull() : draw.mesh->DrawSurface();
 }
 
 Shader& MeshPass::Use(std::string_view variant)

@@ -1,6 +1,6 @@
 #include "engine/ui/paint/Painter.h"
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/ui/Canvas.h"
@@ -70,7 +70,7 @@ Rect Painter::Solid()
 
 Rect Painter::Picture(const SpriteArt& art, Vec2 pixels, bool grey)
 {
-    const Bitmap& source = *art.pixels;
+    const PackedBitmap& source = *art.pixels;
     const Vec2 texelsPerPixel = Vec2(source.Width(), source.Height()) / glm::max(pixels, 1.f);
     int halvings = 0;
     while (halvings < MostHalvings &&
@@ -83,7 +83,9 @@ Rect Painter::Picture(const SpriteArt& art, Vec2 pixels, bool grey)
     if (const auto region = atlas.Find(key))
         return *region;
     const auto halved = [halvings](int side) { return std::max(1, side >> halvings); };
-    Bitmap variant = halvings == 0 ? source : source.Resized(halved(source.Width()), halved(source.Height()));
+    Bitmap variant = source.Unpacked();
+    if (halvings > 0)
+        variant = variant.Resized(halved(source.Width()), halved(source.Height()));
     if (grey)
         TurnGrey(variant);
     return Store(key, variant);

@@ -1,0 +1,85 @@
+#include "scenes/GameScene.h"
+
+#include "art/items/ItemModels.h"
+#include "art/mesh/ModelLibrary.h"
+#include "art/mesh/ModelObject.h"
+#include "data/GameData.h"
+#include "engine/render/PassWarmUps.h"
+#include "engine/storage/Assets.h"
+#include "engine/ui/paint/Font.h"
+#include "engine/ui/SpriteLibrary.h"
+
+#include <thread>
+
+namespace Reelmoor {
+namespace {
+
+void AddSprite(std::vector<WarmUpStep>& steps, const Sprite& sprite)
+{
+    if (sprite)
+        steps.emplace_back([sprite] { SpriteLibrary::Current().Find(sprite); });
+}
+
+template <class Item>
+void AddIconsOf(std::vector<WarmUpStep>& steps)
+{
+    for (const Item item : EnumValues<Item>)
+        AddSprite(steps, IconOf(item));
+}
+
+template <class Item>
+void ModelAll(const std::stop_token& stop, auto model)
+{
+    for (const Item item : EnumValues<Item>)
+        if (!stop.stop_requested() && EnumName(item) != "Default")
+            model(ModelOf(item));
+}
+
+void ModelItems(const std::stop_token& stop)
+{
+    try {
+        ModelAll<FishType>(stop, WholeMesh);
+        ModelAll<FishingRodType>(stop, ModelLibrary::Get);
+        ModelAll<PetType>(stop, ModelLibrary::Get);
+    } catch (const std::exception&) {
+        // The main thread meets a broken recipe again when it needs the model, and can report it.
+    }
+}
+
+// A system, so that the thread ends with the game.
+struct ItemModeller : System {
+    std::jthread worker{ModelItems};
+};
+
+} // namespace
+
+void StartModellingItems()
+{
+    Runtime::Get<ItemModeller>();
+}
+
+// What is seen soonest comes first, since a slow machine will not get to the end.
+std::vector<WarmUpStep> GameSceneWarmUp()
+{
+    std::vector<WarmUpStep> steps = PassWarmUps();
+    for (char32_t code = U'!'; code <= U'z'; ++code)
+        steps.emplace_back([code] { Font::Get().Shape(code); });
+    for (const std::string folder : {"icons/frames", "icons"})
+        for (const std::string& name : Assets::List(folder, ".svg"))
+            AddSprite(steps, folder + '/' + name);
+    for (const char* portrait : {"portrait/boy", "portrait/girl"})
+        AddSprite(steps, portrait);
+    AddIconsOf<FishType>(steps);
+    AddIconsOf<FishingRodType>(steps);
+    AddIconsOf<CharacterType>(steps);
+    AddIconsOf<BoatType>(steps);
+    AddIconsOf<PetType>(steps);
+    for (const MapType island : allIslands)
+        AddSprite(steps, IconOf(island));
+    for (const auto& [type, accessories] : Tables().ShopData.shopdata)
+        for (const ShopUnitData& accessory : accessories)
+            AddSprite(steps, accessory.Icon);
+    return steps;
+}
+
+} // namespace Reelmoor
