@@ -6,8 +6,8 @@
 #include "data/GameData.h"
 #include "engine/render/PassWarmUps.h"
 #include "engine/storage/Assets.h"
-#include "engine/ui/paint/Font.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/paint/Font.h"
 
 #include <thread>
 
