@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "art/characters/Wardrobe.h"
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
@@ -76,9 +77,9 @@ std::vector<WarmUpStep> GameSceneWarmUp()
     AddIconsOf<PetType>(steps);
     for (const MapType island : allIslands)
         AddSprite(steps, IconOf(island));
-    for (const auto& [type, accessories] : Tables().ShopData.shopdata)
-        for (const ShopUnitData& accessory : accessories)
-            AddSprite(steps, accessory.Icon);
+    for (const AccessoryType type : EnumValues<AccessoryType>)
+        for (const int id : Wardrobe::Current().AccessoryIds(type))
+            AddSprite(steps, IconOf(type, id));
     return steps;
 }
 

@@ -26,7 +26,10 @@ void RehearseMeshes()
     const Material solid, glass{.transparent = true};
     const Callback<std::span<Mat4>> atRest(&Graphics::Current(), [](std::span<Mat4>) {});
     Rehearse({.background = colors::Clear,
-              .meshes = {{&mesh, {}, &solid}, {&mesh, {}, &glass}, {&mesh, {}, &solid, &atRest}}});
+              .meshes = {{&mesh, {}, &solid},
+                         {&mesh, {}, &glass},
+                         {&mesh, {}, &solid, &atRest},
+                         {.mesh = &mesh, .material = &solid, .dissolves = true}}});
 }
 
 void RehearseSea()
