@@ -31,6 +31,11 @@ void BuildStartUpScene(const ServiceSettings& services)
     auto& loading = SceneObject::Create("LoadingScene").Add<LoadingScene>();
     loading.remoteConfigManager = remoteConfigManager;
     loading.warmUp = GameSceneWarmUp();
+    // Any sooner, the workers would hold up the first picture.
+    loading.onFirstFrameDone = {loading, [] {
+                                    StartWorldBake();
+                                    StartModellingItems();
+                                }};
     BuildLoadingLayout(loading);
 }
 
@@ -41,8 +46,6 @@ void StartGame(const GameOptions& options)
     const ServiceSettings services = ServiceSettings::Load(options.servicesFile);
     if (!options.saveFolder.empty())
         Prefs::Open(options.saveFolder);
-    StartWorldBake();
-    StartModellingItems();
     InstallLocalServices(services.local, options.saveFolder);
     Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
     RegisterSingletons();

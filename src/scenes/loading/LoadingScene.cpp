@@ -20,6 +20,7 @@ void LoadingScene::Start()
 {
     Graphics::Current().onDrawOverlay.Add(this, [this] { wasDrawn = true; });
     StartRoutine(Boot());
+    StartRoutine(AwaitFirstFrame());
 }
 
 void LoadingScene::Update()
@@ -41,6 +42,12 @@ Wait LoadingScene::UntilOrTimeLimit(std::function<bool()> condition) const
 {
     constexpr float limitSeconds = 15;
     return Until([this, condition = std::move(condition)] { return condition() || time_count > limitSeconds; });
+}
+
+Routine LoadingScene::AwaitFirstFrame()
+{
+    co_await EndOfFrame();
+    onFirstFrameDone();
 }
 
 Routine LoadingScene::Boot()

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> loadings; // shown in turn; at least one
     Ref<Label> loadingTxt;
     Ref<SceneObject> remoteConfigManager;
+    Action onFirstFrameDone;
     std::vector<WarmUpStep> warmUp; // worked through during the waits, and only while frames are drawn
 
 private:
@@ -26,6 +27,7 @@ private:
     void Update() override;
 
     Routine Boot();
+    Routine AwaitFirstFrame();
     void WarmUp();
     Wait UntilOrTimeLimit(std::function<bool()> condition) const;
 
