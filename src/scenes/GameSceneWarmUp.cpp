@@ -2,7 +2,6 @@
 
 #include "art/characters/Wardrobe.h"
 #include "art/items/ItemModels.h"
-#include "art/mesh/ModelLibrary.h"
 #include "art/mesh/ModelObject.h"
 #include "data/GameData.h"
 #include "engine/render/PassWarmUps.h"
@@ -40,8 +39,10 @@ void ModelItems(const std::stop_token& stop)
 {
     try {
         ModelAll<FishType>(stop, WholeMesh);
-        ModelAll<FishingRodType>(stop, ModelLibrary::Get);
-        ModelAll<PetType>(stop, ModelLibrary::Get);
+        ModelAll<FishingRodType>(stop, PrepareModel);
+        ModelAll<PetType>(stop, PrepareModel);
+        ModelAll<BoatType>(stop, PrepareModel);
+        ModelAll<ChestRarity>(stop, PrepareModel);
     } catch (const std::exception&) {
         // The main thread meets a broken recipe again when it needs the model, and can report it.
     }

@@ -42,6 +42,11 @@ MeshRenderer& AttachModel(SceneObject& object, std::string_view name)
     return object.Add<MeshRenderer>(meshes.front());
 }
 
+void PrepareModel(std::string_view name)
+{
+    MeshesOf(name);
+}
+
 SharedMesh WholeMesh(std::string_view name)
 {
     static kit::SharedCache<SharedMesh> cache;

@@ -144,7 +144,8 @@ void ParticleSystem::OnDisable()
 {
     Renderer::OnDisable();
     playing = false;
-    particles.clear();
+    // Hundreds of effects rest in pools; they need not keep their room.
+    particles = std::vector<Particle>();
 }
 
 void ParticleSystem::Begin()
