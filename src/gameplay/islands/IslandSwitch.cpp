@@ -2,6 +2,7 @@
 
 #include "core/utils/TransformExtensions.h"
 #include "data/IslandNames.h"
+#include "engine/device/Device.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/bots/BotPlaces.h"
@@ -62,6 +63,8 @@ void GameController::HandleMapTrigger(const Reelmoor::Map& map)
     SetActiveMapObject(id);
     player->ReloadPetsWithSpawnPoints(id);
     Map = id;
+    // The last island's bots have just let go of their meshes.
+    device::ReturnFreedMemory();
 }
 
 void GameController::HandleSpecialIsland()
