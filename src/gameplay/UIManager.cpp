@@ -1,12 +1,14 @@
 #include "gameplay/UIManager.h"
 
 #include "data/GameData.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasQueries.h"
 #include "gameplay/camera/TouchField.h"
 #include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/NetworkErrorPanel.h"
 #include "gameplay/hud/RateUsPanel.h"
+#include "gameplay/hud/SaveNotice.h"
 #include "platform/Reachability.h"
 #include "progression/collection/FishIndexPanel.h"
 #include "progression/dialogue/NpcDialougePanel.h"
@@ -43,6 +45,7 @@ void UIManager::Update()
         networkErrorPanel->SetHide();
     else
         networkErrorPanel->SetShow();
+    saveNotice->Follow(Prefs::IsFailing());
     gameplayPanel->ActiveTextHold();
 }
 

@@ -22,6 +22,7 @@ class NpcDialougePanel;
 class NpcDialougeSideQuestPanel;
 class ParticleImage;
 class RateUsPanel;
+class SaveNotice;
 class SelectAvatarPanel;
 class SettingPanel;
 class ShopOutfitPanel;
@@ -73,6 +74,7 @@ public:
     Ref<SettingPanel> settingPanel;
     Ref<RateUsPanel> rateUsPanel;
     Ref<NetworkErrorPanel> networkErrorPanel;
+    Ref<SaveNotice> saveNotice;
 
     // Shops and their prompts
     Ref<UIInventoryPanel> inventoryPanel;

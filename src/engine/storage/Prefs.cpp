@@ -22,16 +22,27 @@ struct PrefStore : System {
 
     void Commit()
     {
-        constexpr double retrySeconds = 1;
-        const auto problem = file && !changedKeys.empty() ? file->Commit(values, changedKeys) : std::nullopt;
+        // While failing it tries even with nothing to write, to learn when the file takes writes again.
+        const bool tries = file && (failing || !changedKeys.empty());
+        const auto problem = tries ? file->Commit(values, changedKeys) : std::nullopt;
         if (problem && !failing)
-            Log::Alert(
-                fmt::format("cannot write the save in {} ({}); progress is kept and will be saved when it can be",
-                            folder.string(), *problem));
-        failing = flushAsked = problem.has_value();
-        nextAttempt = failing ? Time::RealNow() + retrySeconds : 0;
+            ReportFailing(*problem);
+        SetFailing(problem.has_value());
         if (!failing)
             changedKeys.clear();
+    }
+
+    void ReportFailing(const std::string& problem)
+    {
+        Log::Alert(fmt::format("cannot write the save in {} ({}); progress is kept and will be saved when it can be",
+                               folder.string(), problem));
+    }
+
+    void SetFailing(bool isFailing)
+    {
+        constexpr double retrySeconds = 1;
+        failing = flushAsked = isFailing;
+        nextAttempt = failing ? Time::RealNow() + retrySeconds : 0;
     }
 
     PrefValues values;
@@ -63,6 +74,9 @@ void Prefs::Open(const std::filesystem::path& folder)
     store.values = store.file.emplace(folder).Load();
     store.changedKeys.clear();
     store.folder = folder;
+    if (const auto& problem = store.file->Unwritable())
+        store.ReportFailing(*problem);
+    store.SetFailing(store.file->Unwritable().has_value());
 }
 
 const std::filesystem::path& Prefs::Folder()
@@ -111,6 +125,11 @@ void Prefs::DeleteKey(std::string_view key)
 {
     if (Store().values.erase(std::string(key)) != 0)
         Store().changedKeys.emplace(key);
+}
+
+bool Prefs::IsFailing()
+{
+    return Store().failing;
 }
 
 void Prefs::Flush()

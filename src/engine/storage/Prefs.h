@@ -41,6 +41,9 @@ public:
     static void Flush();
     // For the frame loop, when there may be no end of frame to wait for.
     static void CommitNow();
+    // From a commit that fails, or an Open that could only read the file, until the file takes a commit again.
+    // Meanwhile changes are kept and retried every second.
+    static bool IsFailing();
 };
 
 } // namespace Reelmoor

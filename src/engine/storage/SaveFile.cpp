@@ -150,7 +150,8 @@ PrefValues SaveFile::Load()
         Log::Alert(fmt::format("the save was damaged and is kept as {}; {}", aside.string(),
                                values ? "going on from the copy of the last good start" : "starting a new game"));
     }
-    if (values && !values->empty())
+    // A copy can only be taken of a file that can be written.
+    if (values && !values->empty() && !unwritable)
         TakeCopy();
     return values.value_or(PrefValues{});
 }
@@ -167,17 +168,31 @@ std::optional<PrefValues> SaveFile::TryLoad()
         Connect();
         return ReadAll(database.get());
     } catch (const SqlError& error) {
-        // Closing must not fold the log into a file that is about to be kept as evidence.
-        if (database)
-            sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        database.reset();
+        Disconnect();
+        return error.MeansDamage() ? std::nullopt : ReadWithoutWriting(error.what());
+    }
+}
+
+std::optional<PrefValues> SaveFile::ReadWithoutWriting(const std::string& problem)
+{
+    // Taken before the first read, the exclusive lock keeps the log's index in memory, so nothing beside the file
+    // has to grow. The folder's lock already keeps every other game away.
+    try {
+        Connect(false);
+        Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE");
+        PrefValues values = ReadAll(database.get());
+        Disconnect();
+        unwritable = problem;
+        return values;
+    } catch (const SqlError& error) {
+        Disconnect();
         if (!error.MeansDamage())
-            throw StartupError(fmt::format("cannot open {} ({})", file.string(), error.what()));
+            throw StartupError(fmt::format("cannot open {} ({})", file.string(), problem));
         return std::nullopt;
     }
 }
 
-void SaveFile::Connect()
+void SaveFile::Connect(bool prepare)
 {
     constexpr int busyMilliseconds = 50;
     sqlite3* opened = nullptr;
@@ -185,11 +200,18 @@ void SaveFile::Connect()
     database.reset(opened);
     Check(code);
     sqlite3_busy_timeout(opened, busyMilliseconds);
-    if (sqlite3_db_readonly(opened, "main") == 1)
+    if (!prepare || sqlite3_db_readonly(opened, "main") == 1)
         return;
     Execute(opened, "PRAGMA journal_mode = WAL");
     Execute(opened, "PRAGMA synchronous = NORMAL");
     Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+void SaveFile::Disconnect()
+{
+    if (database)
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
 }
 
 fs::path SaveFile::MoveAside()

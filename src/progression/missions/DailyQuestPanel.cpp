@@ -7,6 +7,7 @@
 #include "data/events/ProfileEvents.h"
 #include "data/events/RewardEvents.h"
 #include "data/profile/Saturate.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -56,9 +57,10 @@ void DailyQuestPanel::OnEnable()
 
 void DailyQuestPanel::Start()
 {
-    lastResetDate = Prefs::GetString(dateKey);
+    // A day that cannot be read is not today, so the countdown's first step starts the missions anew.
+    lastResetDate = Prefs::HasKey(dateKey) ? Prefs::GetString(dateKey) : TodayStamp();
     if (!IsDateStamp(lastResetDate))
-        lastResetDate = TodayStamp();
+        Log::Warning("the missions' day \"{}\" cannot be read; they start anew", lastResetDate);
     SetInfor();
     StartRoutine(UpdateCountdown());
 }

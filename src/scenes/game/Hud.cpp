@@ -9,6 +9,7 @@
 #include "gameplay/hud/NetworkErrorPanel.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/hud/RateUsPanel.h"
+#include "gameplay/hud/SaveNotice.h"
 #include "gameplay/hud/SettingPanel.h"
 #include "rewards/levelup/UILevelUp.h"
 
@@ -80,6 +81,7 @@ void AddHud(GameSceneParts& scene)
     ui.settingPanel = scene.AddPanel(BuildSettingLayout);
     ui.rateUsPanel = scene.AddPanel(BuildRateUsLayout);
     ui.networkErrorPanel = scene.AddPanel(BuildNetworkErrorLayout);
+    ui.saveNotice = scene.AddPanel(BuildSaveNoticeLayout);
     AddFlyIns(scene);
 }
 

@@ -2,8 +2,8 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/SaveFile.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,19 +124,50 @@ TEST_F(SaveTest, OnAFullDiskChangesAreKeptAndWrittenLater)
     CommitGold(1);
     const pid_t child = Fork([&] {
         Reopen();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        FillTheDisk(true);
         CommitGold(2);
         RunSeconds(3);
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        FillTheDisk(false);
         EXPECT_EQ(Logged("cannot write the save"), 1);
+        EXPECT_TRUE(Prefs::IsFailing());
         RunSeconds(2);
+        EXPECT_FALSE(Prefs::IsFailing());
     });
     EXPECT_EQ(ExitStatus(child), 0);
     Reopen();
     EXPECT_EQ(Prefs::GetInt("gold"), 2);
+}
+
+TEST_F(SaveTest, AGameStartedOnAFullDiskPlaysItsSaveAndWritesItOnceThereIsRoom)
+{
+    // A game that quit folded its log into the file; a killed one left its last commits in the log.
+    for (const bool wasKilled : {false, true}) {
+        SCOPED_TRACE(wasKilled ? "after a kill" : "after a quit");
+        const int gold = wasKilled ? 20 : 10;
+        if (wasKilled) {
+            ASSERT_EQ(ExitStatus(Fork([&] { Reopen(), CommitGold(gold); })), 0);
+        } else {
+            Reopen();
+            CommitGold(gold);
+        }
+        const pid_t child = Fork([&] {
+            FillTheDisk(true);
+            Reopen();
+            EXPECT_EQ(Prefs::GetInt("gold"), gold);
+            EXPECT_TRUE(Prefs::IsFailing());
+            CommitGold(gold + 1);
+            RunSeconds(3);
+            EXPECT_EQ(Logged("cannot write the save"), 1);
+            FillTheDisk(false);
+            RunSeconds(2);
+            EXPECT_FALSE(Prefs::IsFailing());
+        });
+        EXPECT_EQ(ExitStatus(child), 0);
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("gold"), gold + 1);
+        EXPECT_FALSE(Prefs::IsFailing());
+    }
+    EXPECT_EQ(Logged("damaged"), 0);
 }
 
 TEST_F(SaveTest, AReadOnlySaveIsPlayedAndLeftAsItIs)

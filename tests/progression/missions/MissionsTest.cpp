@@ -48,7 +48,7 @@ TEST_F(MissionsTest, TheyCountWhileClosedOutlastARestartAndStartAgainAtMidnight)
 TEST_F(MissionsTest, AnAdMissionLightsNoDotAndPaysOnlyForTheWholeAd)
 {
     Prefs::SetString("LastDay", "20260309");
-    Prefs::SetString("lastResetDate", "someday");
+    Prefs::SetString("lastResetDate", "20260309");
     Prefs::SetInt("target0", -5);
     Prefs::SetInt("target4", 100);
     Prefs::SetFloat("time2", 590);
@@ -60,6 +60,42 @@ TEST_F(MissionsTest, AnAdMissionLightsNoDotAndPaysOnlyForTheWholeAd)
     Play("tap Mission4/btnAds\n ad skip\n wait 6");
     EXPECT_EQ(Profile().Gem, 0);
     Play("tap Mission4/btnAds\n ad watch\n expect pref claimed4 1\n expect pref gem 100\n expect pref target0 0");
+}
+
+TEST_F(MissionsTest, ADayThatCannotBeReadStartsTheMissionsAnew)
+{
+    struct Case {
+        std::optional<PrefValue> day;
+        bool keepsTheDay;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {"20260309", true},
+        {"someday", false},
+        {"", false},
+        {"2026-03-09", false},
+        {"20261340", false},
+        {"202603090", false},
+        {std::int64_t{20260309}, false},
+        {20260309.0, false},
+    };
+    Play("start");
+    for (const auto& [day, keepsTheDay] : cases) {
+        SCOPED_TRACE(day ? std::visit([](const auto& value) { return fmt::format("{}", value); }, *day) : "none");
+        Restart();
+        Prefs::DeleteKey("lastResetDate");
+        if (day)
+            Prefs::Set("lastResetDate", *day);
+        Prefs::SetBool("claimed1", true);
+        Prefs::SetInt("target0", 1);
+        Launch();
+        Play("start");
+        EXPECT_EQ(Prefs::GetString("lastResetDate", "none"), day ? "20260309" : "none");
+        EXPECT_EQ(Prefs::HasKey("claimed1"), keepsTheDay);
+        EXPECT_EQ(Prefs::GetInt("target0"), keepsTheDay ? 1 : 0);
+    }
+    Raise(SellFishEvent{.fishCount = 30});
+    Play("tap EventClick\n tap OnDailyQuest\n tap Mission1/btnClaim\n expect pref claimed1 1\n expect pref gem 20");
 }
 
 } // namespace
