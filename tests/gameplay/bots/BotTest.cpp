@@ -86,6 +86,29 @@ TEST_F(BotTest, ClearingLeavesNoBotSpotOrPendingStepBehind)
         EXPECT_TRUE(bot->_botAction->ToIdle() && !bot->Object().IsActive());
 }
 
+TEST_F(BotTest, AfterAnIslandSwitchFifteenBotsArriveOneEveryThreeSeconds)
+{
+    Play("start\nwait 10");
+    ASSERT_FALSE(Controller().botDicts.empty());
+    Play("teleport SnowPeakPier");
+    ASSERT_TRUE(driver->RunUntil([] { return Controller().Map == int(MapType::SnowPeak); }, 5));
+    const double switched = Time::Now();
+    EXPECT_TRUE(Controller().botDicts.empty());
+    std::vector<double> arrivals;
+    while (arrivals.size() < 15 && Time::Now() - switched < 60) {
+        driver->RunFrames(1);
+        while (Controller().botDicts.size() > arrivals.size())
+            arrivals.push_back(Time::Now() - switched);
+    }
+    ASSERT_EQ(arrivals.size(), 15u);
+    // A tenth of a second, a frame, and the spawner's own 2.5 s before the first.
+    EXPECT_NEAR(arrivals.front(), 2.6, 0.05);
+    for (std::size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 3, 0.05) << i;
+    Play("wait 6");
+    EXPECT_EQ(Controller().botDicts.size(), 15u);
+}
+
 TEST_F(BotTest, WhatThePlayerWearsChangesNoBot)
 {
     Play("start\nwait 4");

@@ -4,6 +4,7 @@
 #include "gameplay/UIManager.h"
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
+#include "gameplay/fishing/Bait.h"
 #include "gameplay/fishing/Fish.h"
 #include "gameplay/fishing/FishNotification.h"
 #include "gameplay/fishing/FishingRod.h"
@@ -104,6 +105,35 @@ TEST_F(FishingTest, HoweverATurnEndsThePlayerCanMoveAndCastAgain)
         Play("teleport HomePortPier\nwait 0.5");
     }
     EXPECT_EQ(Logged("returned to its pool twice"), 0);
+}
+
+TEST_F(FishingTest, TheFishBitesThreeSecondsAfterTheThrowOnABarSizedByTheRodsRarity)
+{
+    Stock(FishType::Crab);
+    int legends = 0;
+    for (auto& [id, fish] : HomeWaters())
+        if (fish.rarity == FishRarity::Legend)
+            fish.strength = 40, ++legends;
+    ASSERT_GT(legends, 0);
+    // An epic rod meets the legends' mean less its own 1; above a mythic rod there is nothing, and the bar is 100.
+    for (const auto [rod, length] :
+         {std::pair{FishingRodType::Shark, (40.f - 1) * 6}, {FishingRodType::KrakenRod, 100.f}}) {
+        SCOPED_TRACE(EnumName(rod));
+        Controller().EquipRod(rod);
+        Play("wait 1");
+        Cast();
+        Bait& bait = Fishing().FishingRod()->Bait();
+        ASSERT_TRUE(driver->RunUntil([&] { return bait.Object().IsActive(); }, 3));
+        driver->RunSeconds(2.9);
+        EXPECT_FALSE(Fishing().IsReeling());
+        driver->RunSeconds(0.2);
+        ASSERT_TRUE(Fishing().IsReeling());
+
+        const float before = Bar().Progress();
+        Bar().ReelingFish();
+        EXPECT_NEAR(Profile().GetTotalStats().strength / (Bar().Progress() - before), length, 0.01f);
+        Play("key B\nwait 1");
+    }
 }
 
 TEST_F(FishingTest, TheFishPullsTwiceAsOftenAfterTheWarningAndWaitsForAPopup)

@@ -37,6 +37,24 @@ TEST_F(Hud, TheCountersFollowTheProfileWhileItIsHidden)
     Play("expect text 120/120\nexpect text 1.5K\nexpect text 77\nexpect text 7/\nexpect text \"#95\"");
 }
 
+TEST_F(Hud, TheRankLabelWaitsAMomentAndCountsOverToTheNewRank)
+{
+    Profile().CupPoint = 280;
+    Profile().Rank = 120;
+    Play("start\nexpect text \"#120\"");
+    const Label& rank = *UI().gameplayPanel->rank;
+    const auto shown = [&rank] { return std::stoi(rank.Text().substr(1)); };
+    Profile().AddCupPoint(55);
+    EXPECT_EQ(Profile().Rank, 90);
+    driver->RunSeconds(0.25);
+    EXPECT_EQ(shown(), 120);
+    driver->RunSeconds(0.3);
+    EXPECT_LT(shown(), 120);
+    EXPECT_GT(shown(), 90);
+    driver->RunSeconds(0.3);
+    EXPECT_EQ(rank.Text(), "#90");
+}
+
 TEST_F(Hud, ComesBackOnlyWhenTheLastScreenInItsPlaceCloses)
 {
     Play("start\ndismiss\ntap OnWardrobeClick\nteleport LuckyWheel\ntap ShopPanel/Close\nwait 0.5");

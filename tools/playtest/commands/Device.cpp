@@ -21,6 +21,20 @@ void SetFocus(Driver& driver, Line& line)
     driver.RunFrames();
 }
 
+// As on a phone, the game loses focus before it goes to the background and regains it after it comes back.
+void SetPaused(Driver& driver, Line& line)
+{
+    Runtime& game = driver.Game();
+    if (line.Choice("on", "off")) {
+        game.SetFocus(false);
+        game.SetPaused(true);
+    } else {
+        game.SetPaused(false);
+        game.SetFocus(true);
+    }
+    driver.RunFrames();
+}
+
 } // namespace
 
 CommandTable DeviceCommands()
@@ -28,6 +42,7 @@ CommandTable DeviceCommands()
     return {
         {"clock", ShiftClock},
         {"focus", SetFocus},
+        {"pause", SetPaused},
     };
 }
 
