@@ -155,6 +155,7 @@ TEST_F(SaveTest, AGameStartedOnAFullDiskPlaysItsSaveAndWritesItOnceThereIsRoom)
             Reopen();
             EXPECT_EQ(Prefs::GetInt("gold"), gold);
             EXPECT_TRUE(Prefs::IsFailing());
+            EXPECT_THROW(SaveFile again(folder.Path()), StartupError);
             CommitGold(gold + 1);
             RunSeconds(3);
             EXPECT_EQ(Logged("cannot write the save"), 1);
@@ -168,6 +169,23 @@ TEST_F(SaveTest, AGameStartedOnAFullDiskPlaysItsSaveAndWritesItOnceThereIsRoom)
         EXPECT_FALSE(Prefs::IsFailing());
     }
     EXPECT_EQ(Logged("damaged"), 0);
+}
+
+TEST_F(SaveTest, ADamagedSaveOnAFullDiskStopsTheGameAndIsLeftWhereItIs)
+{
+    CommitGold(5);
+    Reopen();
+    runtime.reset();
+    const std::string damaged(5000, 'x');
+    std::ofstream(file, std::ios::binary) << damaged;
+    const pid_t child = Fork([&] {
+        FillTheDisk(true);
+        EXPECT_THROW(Reopen(), StartupError);
+    });
+    EXPECT_EQ(ExitStatus(child), 0);
+    EXPECT_EQ(ReadFile(file), damaged);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
 }
 
 TEST_F(SaveTest, AReadOnlySaveIsPlayedAndLeftAsItIs)
