@@ -8,7 +8,7 @@ namespace Reelmoor {
 void SaveNotice::Follow(bool isFailing)
 {
     constexpr float readingSeconds = 7;
-    if (isFailing && !std::exchange(wasFailing, true)) {
+    if (isFailing && !wasFailing) {
         Show();
         ending.Kill();
         ending = tween::Delay(this, readingSeconds, [this] { Hide(); });
