@@ -20,10 +20,13 @@ void LeaderBoardManager::AddPlayerCups(int amount)
 {
     InitializeLeaderboard();
     previousRank = playerEntry->rank;
+    const int cupsBefore = playerEntry->cupPoints;
     Profile().AddCupPoint(amount);
     TakeProfileCups();
     newRank = playerEntry->rank;
-    RebuildRivals();
+    // The board opens with a gain of nothing. The people around the player stay the same until the cups change.
+    if (playerEntry->cupPoints != cupsBefore)
+        RebuildRivals();
     SaveLeaderboard();
 
     if (!leaderboardPanel)

@@ -16,7 +16,8 @@ public:
     static constexpr int TOTAL_BOTS = 30, BOTS_ABOVE_PLAYER = 20, BOTS_BELOW_PLAYER = 10, PLAYER_POSITION = 21;
     static constexpr double RANK1_REVERT_HOURS = 8;
 
-    // Credits the profile too. The amount may be zero or negative.
+    // Credits the profile too, and makes up the rivals anew when the cups have changed. The amount may be zero or
+    // negative.
     void AddPlayerCups(int amount);
     // Takes the name from the profile.
     void UpdatePlayerName();

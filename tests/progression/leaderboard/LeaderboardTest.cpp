@@ -202,5 +202,27 @@ TEST_F(LeaderboardView, AnInterruptedRiseLeavesTheListWhole)
     ExpectPlayerAt(5, 6);
 }
 
+TEST_F(LeaderboardView, TheRivalsStayTheSameUntilThePlayersCupsChange)
+{
+    const auto board = [] {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const LeaderBoardItem* item : Panel().items)
+            rows.emplace_back(item->entry->playerName, item->entry->cupPoints);
+        return rows;
+    };
+    Profile().AddCupPoint(300);
+    Play("start \n tap ShowLeaderBoard \n wait 2");
+    const auto first = board();
+    for (int opening = 0; opening < 2; ++opening) {
+        Play("tap LeaderBoardPanel/Close \n wait 0.6 \n tap ShowLeaderBoard \n wait 2");
+        EXPECT_EQ(board(), first);
+    }
+    Play("tap LeaderBoardPanel/Close \n wait 0.6");
+    Profile().AddCupPoint(40);
+    Play("tap ShowLeaderBoard \n wait 3");
+    EXPECT_NE(board(), first);
+    ExpectPlayerAt(20, 90);
+}
+
 } // namespace
 } // namespace Reelmoor
