@@ -228,7 +228,7 @@ void PlayerFishing::CancelFishing()
     if (_isAutoFishing)
         Log::Info("[AUTO] CancelFishing in auto mode - will not auto-continue");
     else if (_isBring)
-        hud.ThrowBait->SetActive(true);
+        hud.ShowCastButton();
     ResetFishing();
 }
 

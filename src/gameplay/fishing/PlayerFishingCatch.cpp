@@ -41,7 +41,7 @@ void PlayerFishing::AddFishInInventory()
     Reward(record);
     tween::Delay(this, castButtonSeconds, [this] {
         if (_isBring && !_isFishing)
-            UI().gameplayPanel->ThrowBait->SetActive(true);
+            UI().gameplayPanel->ShowCastButton();
     });
 }
 

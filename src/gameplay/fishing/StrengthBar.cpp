@@ -73,7 +73,7 @@ void StrengthBar::Hide()
     FollowPlayer::Instance()->CameraCollider().ZoomOut();
     _isStart = _isCanPress = false;
     Object().SetActive(false);
-    UI().gameplayPanel->ThrowBait->SetActive(true);
+    UI().gameplayPanel->ShowCastButton();
 }
 
 void StrengthBar::OnDisable()

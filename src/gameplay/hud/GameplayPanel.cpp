@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/LuckBar.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/CupPanel.h"
 #include "gameplay/player/Player.h"
@@ -23,7 +24,9 @@ namespace {
 bool StandsReadyToCast(const Player& player)
 {
     const PlayerFishing& fishing = *player.playerFishing;
-    const bool isBusy = fishing.IsAutoFishing() || fishing.IsFishing() || fishing.IsReeling();
+    // The luck meter is up while the cast button is held, and then the hint has been heeded.
+    const bool isBusy =
+        fishing.IsAutoFishing() || fishing.IsFishing() || fishing.IsReeling() || fishing.LuckBar().Object().IsActive();
     const bool standsStill = !player.isDie && !player.isMove && !player.isSwimingIdle && !player.isJump;
     return fishing.IsBring() && !isBusy && standsStill;
 }
@@ -77,7 +80,8 @@ void GameplayPanel::HideBehind(BaseUI& screen)
 
 void GameplayPanel::OnChangeToFishingRod()
 {
-    // After a catch the rod is still in hand with its slot unmarked, and a toggle would put it away.
+    // After a fish is chosen in the bag the rod may still be in hand with its slot unmarked, and a toggle would put
+    // it away.
     PlayerFishing& fishing = *ThePlayer().playerFishing;
     if (!fishing.IsBring() || fishing.IsFishing() || fishing.IsReeling())
         fishing.BringFishingRod();
@@ -116,8 +120,13 @@ void GameplayPanel::ExitFishMode()
 void GameplayPanel::SetUIForFishingState()
 {
     isInFishMode = false;
-    ThrowBait->SetActive(true);
+    ShowCastButton();
     ThrowBoat->SetActive(false);
+}
+
+void GameplayPanel::ShowCastButton()
+{
+    ThrowBait->SetActive(!_isAutoFishing);
 }
 
 void GameplayPanel::OnSelectFish(const SelectFishEvent& event)
@@ -152,6 +161,8 @@ void GameplayPanel::SetAutoFishing(bool isOn)
     _isAutoFishing = isOn;
     ThePlayer().playerFishing->SetIsAutoFishing(isOn);
     UpdateAutoFishingVisuals();
+    if (isOn || ThePlayer().playerFishing->IsBring())
+        ShowCastButton();
 }
 
 void GameplayPanel::UpdateAutoFishingVisuals()

@@ -31,6 +31,8 @@ public:
     // Also drops the carried fish.
     void ExitFishMode();
     void SetUIForFishingState();
+    // Brings back the cast button, which stays away while automatic fishing casts for the player.
+    void ShowCastButton();
 
     bool IsAutoFishing() const { return _isAutoFishing; }
     void StopAutoFishing();

@@ -197,6 +197,35 @@ TEST_F(FishingTest, AutomaticFishingGoesOnUntilTheStickIsPushed)
     EXPECT_EQ(Profile().GetFishCount(), 2);
 }
 
+TEST_F(FishingTest, TheCastButtonStaysAwayWhileAutomaticFishingCastsLandsAndMisses)
+{
+    Stock(FishType::Crab);
+    Profile().SetUnlockFish(FishType::Crab);
+    Play("tap OnAutoFishingClick");
+    bool castShown = false, missed = false;
+    ASSERT_TRUE(driver->RunUntil(
+        [&] {
+            castShown |= UI().gameplayPanel->ThrowBait->IsActive();
+            if (!missed && Bar().IsCanPress()) {
+                missed = true;
+                Bar().SetInfo(100, 100, 0); // a fish that no tapping holds
+            }
+            return missed && Profile().GetFishCount() == 2;
+        },
+        40));
+    EXPECT_FALSE(castShown);
+    Play("tap OnAutoFishingClick\nexpect visible GameplayPanel/ThrowBait");
+}
+
+TEST_F(FishingTest, TheHoldHintGoesOnceTheButtonIsHeld)
+{
+    const SceneObject& hint = *UI().gameplayPanel->goTextHold;
+    Play("expect visible goTextHold\npress GameplayPanel/ThrowBait\nwait 0.3");
+    EXPECT_FALSE(driver->RunUntil([&] { return hint.IsActive(); }, 1.5)) << "through the whole sweep";
+    Play("release");
+    EXPECT_TRUE(driver->RunUntil([] { return Fishing().IsReeling(); }, 5));
+}
+
 TEST_F(FishingTest, OneFishIsCarriedAtATimeAndTheRodComesBack)
 {
     Profile().AddFishToInventory(FishType::Crab, FishRarity::Common);
