@@ -110,9 +110,9 @@ Routine RateUsPanel::Rate()
 
 void RateUsPanel::Close()
 {
+    // Later leaves the stars as the player left them: lighting some would read as a rating given.
     if (std::exchange(answered, true))
         return;
-    LightStars(TopRating - 1);
     UI()._adBreakPanel->ResetCooldownAfterRating();
     tween::Delay(this, LingerSeconds, [this] { Hide(); });
 }

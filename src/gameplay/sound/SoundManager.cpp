@@ -101,7 +101,8 @@ void SoundManager::PlayFootStep(bool isRun)
 
 void SoundManager::PlayFootSwiming(bool isRun)
 {
-    footSwiming_source->SetMuted(!isRun);
+    // Strokes heed neither switch alone, but a player who has switched off both wants silence.
+    footSwiming_source->SetMuted(!(isRun && (IsSoundOn() || IsMusicOn())));
 }
 
 void SoundManager::PlayParallelSound(SharedClip clip, bool loop)

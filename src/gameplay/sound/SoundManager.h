@@ -36,7 +36,7 @@ public:
     bool IsMusicOn() const { return stateMusic == 0; }
     void SetVolumeSound(float volume);
 
-    // Footsteps follow the music switch; strokes follow neither.
+    // Footsteps follow the music switch; strokes sound while either switch is on.
     void PlayFootStep(bool isRun);
     void PlayFootSwiming(bool isRun);
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "gameplay/hud/RateUsPanel.h"
@@ -25,6 +26,24 @@ TEST_F(SystemPopups, SettingsStopTimeAndEachControlReachesItsOwnSources)
     EXPECT_TRUE(PlayerIsFree());
 }
 
+TEST_F(SystemPopups, StrokesGoOnWithEitherSwitchAndWithBothOffNothingSounds)
+{
+    Play("start\ndismiss\ntap OnSettingClick\ntap ChangeSound\ndismiss");
+    Play("teleport HomePortPier\nwait 0.5\nstick 0 1\nwait 2");
+    const SoundManager& sounds = *SoundManager::Instance();
+    ASSERT_TRUE(ThePlayer().isSwiming);
+    EXPECT_FALSE(sounds.footSwiming_source->IsMuted());
+
+    Play("tap OnSettingClick\ntap ChangeMusic\ndismiss\nwait 0.5");
+    ASSERT_TRUE(ThePlayer().isSwiming);
+    std::vector<const AudioSource*> sources = {sounds.sound_source, sounds.music_source, sounds.parallelSoundSource,
+                                               sounds.footStep_source, sounds.footSwiming_source};
+    for (const AudioSource* source : Scene::Current().FindAll<AudioSource>())
+        sources.push_back(source);
+    for (const AudioSource* source : sources)
+        EXPECT_TRUE(source->IsMuted() || !source->IsPlaying()) << source->Object().Name();
+}
+
 TEST_F(SystemPopups, ALowRatingIsAskedAgainAfterFiftyCatchesAndFiveStarsNever)
 {
     Play("start");
@@ -41,6 +60,13 @@ TEST_F(SystemPopups, ALowRatingIsAskedAgainAfterFiftyCatchesAndFiveStarsNever)
     EXPECT_FALSE(panel.IsVisible());
     Play("expect visible RateUsPanel");
     EXPECT_TRUE(UI().IsAnyOtherUIPanelActive());
+    Play("tap Star2\ntap RateUsPanel/Close\nwait 0.3");
+    const auto lit = [&] {
+        return std::ranges::count_if(panel.star, [](const SceneObject* s) { return s->IsActive(); });
+    };
+    EXPECT_EQ(lit(), 2) << "Later lights nothing more";
+    Play("expect hidden RateUsPanel");
+    panel.SetInfo();
     Play("tap Star4\ntap FireStar\ntap Star5\nexpect hidden RateUsPanel\nexpect pref GiftRodRated 1");
     EXPECT_FALSE(catchFish(49));
     EXPECT_TRUE(catchFish(1));
