@@ -40,10 +40,11 @@ struct StationPlace : Place {
 
 // The object is the hinge, with no rotation of its own: the leaf runs along its z and one walks through along its x.
 struct DoorPlace {
-    Ref<SceneObject> object;
-    Ref<BoxCollider> zone; // a trigger on `object`
-    Ref<BoxCollider> leaf; // solid, and disabled to begin with
-    bool sinks = false;    // a slab that goes down instead of swinging
+    Ref<SceneObject> object; // the frame, which stays put
+    Ref<SceneObject> hinge;  // what swings or sinks, inside the frame
+    Ref<BoxCollider> zone;   // a trigger on `object`, so that the door moving leaves it where it was
+    Ref<BoxCollider> leaf;   // solid, and disabled to begin with
+    bool sinks = false;      // a slab that goes down instead of swinging
 };
 
 struct IslandPlaces {

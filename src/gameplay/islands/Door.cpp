@@ -14,16 +14,16 @@ constexpr float swingSeconds = 0.5f;
 
 void Door::Awake()
 {
-    initialPosition = Object().LocalPosition();
-    initialLocalRotation = Object().LocalRotation();
+    initialPosition = Hinge().LocalPosition();
+    initialLocalRotation = Hinge().LocalRotation();
 }
 
 // Switching the island off stops the timer, which would leave the door open for good.
 void Door::OnDisable()
 {
     tween::KillOwnedBy(this);
-    Object().SetLocalPosition(initialPosition);
-    Object().SetLocalRotation(initialLocalRotation);
+    Hinge().SetLocalPosition(initialPosition);
+    Hinge().SetLocalRotation(initialLocalRotation);
     boxCollider->SetEnabled(false);
     isOpen = false;
 }
@@ -42,10 +42,10 @@ void Door::Open()
     boxCollider->SetEnabled(true);
     tween::KillOwnedBy(this);
     if (doorState == DoorState::down) {
-        tween::LocalMove(this, Object(), initialPosition - axis::Up * downDistance, swingSeconds);
+        tween::LocalMove(this, Hinge(), initialPosition - axis::Up * downDistance, swingSeconds);
     } else {
         const Vec3 angles = doorState == DoorState::top ? Vec3(90, 0, 0) : Vec3(0, isGoingOutward ? -90 : 90, 0);
-        tween::LocalRotate(this, Object(), FromEuler(angles), swingSeconds);
+        tween::LocalRotate(this, Hinge(), FromEuler(angles), swingSeconds);
     }
     StartRoutine(ResetDoor());
 }
@@ -55,8 +55,8 @@ Routine Door::ResetDoor()
     constexpr float usualSeconds = 3, middleSeconds = 7;
     co_await Seconds(doorState == DoorState::Middle ? middleSeconds : usualSeconds);
     boxCollider->SetEnabled(false);
-    tween::LocalMove(this, Object(), initialPosition, swingSeconds);
-    tween::LocalRotate(this, Object(), initialLocalRotation, swingSeconds);
+    tween::LocalMove(this, Hinge(), initialPosition, swingSeconds);
+    tween::LocalRotate(this, Hinge(), initialLocalRotation, swingSeconds);
     isOpen = false;
 }
 

@@ -85,7 +85,8 @@ void PlayerMove::ProbeLadder()
                             physics::Raycast(Object().Position(), Object().Forward(), reach, ladderLayer).has_value();
     player->stateMove = isOnLadder ? StateMove::ladder : StateMove::move;
     player->rb->useGravity = !isOnLadder;
-    player->playerAnimator->SetRunState(float(player->stateMove), dir.x);
+    // The climb plays while the body rises, whichever way the ladder faces.
+    player->playerAnimator->SetRunState(float(player->stateMove), ClimbingSpeed());
 }
 
 void PlayerMove::Land()
@@ -110,7 +111,12 @@ void PlayerMove::ReadStick()
 void PlayerMove::Climb()
 {
     Land();
-    player->rb->SetVelocity(axis::Up * (dir.z != 0 ? player->playerConfig.climbSpeed : 0));
+    player->rb->SetVelocity(axis::Up * ClimbingSpeed());
+}
+
+float PlayerMove::ClimbingSpeed() const
+{
+    return dir.z != 0 ? player->playerConfig.climbSpeed : 0;
 }
 
 void PlayerMove::Walk()

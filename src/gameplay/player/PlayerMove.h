@@ -36,6 +36,8 @@ private:
     void Land();
     void ReadStick();
     void Climb();
+    // Upward, and only while the stick has a push along the world's z.
+    float ClimbingSpeed() const;
     void Walk();
     // Lifts the body onto a step ahead. True for a wall.
     bool ClimbStep();

@@ -17,6 +17,7 @@ void AddDoors(const std::vector<DoorPlace>& places)
     for (const DoorPlace& place : places) {
         auto& door = place.object->Add<Door>();
         door.doorState = place.sinks ? Door::DoorState::down : Door::DoorState::left;
+        door.hinge = place.hinge;
         door.boxCollider = place.leaf;
     }
 }

@@ -2,10 +2,12 @@
 #include "core/events/EventManager.h"
 #include "data/SceneContract.h"
 #include "data/events/GameplayEvents.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/islands/Door.h"
+#include "gameplay/player/PlayerAnimator.h"
 #include "playtest/Names.h"
 #include "support/GameTest.h"
 
@@ -86,18 +88,38 @@ TEST_F(PlayerTest, StairsAndTheLadderLeadUp)
     const Bounds rungs = ladder.Get<BoxCollider>().WorldBounds();
     Place(ladder.Position() + Vec3(0, 0.5f, -1.5f), axis::Forward);
     driver->SetStick({0, 1});
-    EXPECT_TRUE(driver->RunUntil([&] { return ThePlayer().isGrounded && Position().y > rungs.max.y - 1; }, 8))
+    int climbingFrames = 0, frozenFrames = 0;
+    EXPECT_TRUE(driver->RunUntil(
+        [&] {
+            if (ThePlayer().stateMove == StateMove::ladder) {
+                ++climbingFrames;
+                frozenFrames += ThePlayer().playerAnimator->animator->Speed() == 0;
+            }
+            return ThePlayer().isGrounded && Position().y > rungs.max.y - 1;
+        },
+        8))
         << Position().y << " of " << rungs.max.y;
+    EXPECT_GT(climbingFrames, 30);
+    EXPECT_EQ(frozenFrames, 0) << "the climb plays while the player rises";
 }
 
-TEST_F(PlayerTest, ADoorOpensForThePlayerAndClosesByItself)
+TEST_F(PlayerTest, ADoorOpensForEachEntryAndClosesByItselfOnAPlayerWhoStays)
 {
-    SceneObject& door = Scene::Current().Find<Door>(SceneObject::Search::ActiveOnly)->Object();
-    Place(door.Get<BoxCollider>().WorldBounds().Center() + door.Right() * 0.9f, -door.Right());
-    Play("wait 1");
-    EXPECT_NEAR(std::abs(DeltaAngle(0, door.LocalEulerAngles().y)), 90, 1);
-    Play("teleport SpawnPoint\nwait 3");
-    EXPECT_NEAR(DeltaAngle(0, door.LocalEulerAngles().y), 0, 1);
+    const Door& door = *Scene::Current().Find<Door>(SceneObject::Search::ActiveOnly);
+    const SceneObject& frame = door.Object();
+    const auto openness = [&] { return std::abs(DeltaAngle(0, door.hinge->LocalEulerAngles().y)); };
+    const Vec3 doorway = frame.Get<BoxCollider>().WorldBounds().Center();
+    for (const Vec3 spot : {doorway + frame.Right() * 0.9f, doorway, doorway + frame.Forward() * 1.2f}) {
+        SCOPED_TRACE(testing::PrintToString(spot - doorway));
+        Play("teleport SpawnPoint\nwait 4");
+        Place(spot, -frame.Right());
+        Play("wait 1");
+        EXPECT_NEAR(openness(), 90, 1);
+        Play("wait 3");
+        EXPECT_NEAR(openness(), 0, 1);
+        EXPECT_FALSE(driver->RunUntil([&] { return openness() > 1; }, 5)) << "only a new entry opens it again";
+        EXPECT_THAT(Position(), IsNear(spot, 1.5f));
+    }
 }
 
 TEST_F(PlayerTest, ADragTurnsTheCameraAndThePitchStopsAtItsLimits)

@@ -55,7 +55,7 @@ DoorPlace AddDoor(SceneObject& parent, const Prop& prop, const DoorPlan& door)
     const Bounds& leaf = door.leaf->LocalBounds();
     BoxCollider& solid = AddBox(ShowMesh(hinge.AddChild("Leaf"), door.leaf, Sight::island), leaf, layers::Obstacle);
     solid.SetEnabled(false);
-    return {hinge, AddZone(hinge, {leaf.min - approach, leaf.max + approach}), solid, door.sinks};
+    return {frame, hinge, AddZone(frame, {leaf.min - approach, leaf.max + approach}), solid, door.sinks};
 }
 
 } // namespace Reelmoor::world
