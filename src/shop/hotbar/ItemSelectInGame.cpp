@@ -93,12 +93,17 @@ void ItemSelectInGame::OnNewFishCaught(FishType newFishType)
 {
     if (!InBag(newFishType))
         return;
-    if (Profile().fishType == FishType::Default)
+    // The catch comes with the rod in hand, and the highlight stays on what is in the hand.
+    const bool holdsGear = std::ranges::any_of(allItems, [](const ItemSelectInGame* slot) {
+        return slot->isSelected && (slot->isFishingRodSlot || slot->isBoatSlot);
+    });
+    if (!holdsGear && Profile().fishType == FishType::Default)
         Hold(newFishType);
     std::vector<FishType> types = ShownFish();
     types.insert(types.begin(), newFishType);
     ShowFish(types);
-    UnmarkGear();
+    if (!holdsGear)
+        UnmarkGear();
 }
 
 void ItemSelectInGame::OnFishSelectedFromInventory(FishType newFishType)
@@ -152,14 +157,15 @@ void ItemSelectInGame::ToggleSelect()
     }
     if (currentFishType != FishType::Default && !InBag(currentFishType))
         return Log::Warning("Cannot select {}: No fish in inventory", currentFishType);
-
-    for (ItemSelectInGame* slot : std::vector(allItems))
-        if (slot != this)
-            slot->Deselect();
+    // Before the others let go, so that a tap on an empty slot leaves the hand as it was.
     const bool isEmpty =
         isBoatSlot ? currentBoatType == BoatType::Default : !isFishingRodSlot && currentFishType == FishType::Default;
     if (isEmpty)
         return;
+
+    for (ItemSelectInGame* slot : std::vector(allItems))
+        if (slot != this)
+            slot->Deselect();
     Mark(true);
     if (isFishingRodSlot || isBoatSlot)
         TakeGear();

@@ -64,17 +64,29 @@ TEST_F(Hotbar, ATapTakesTheSlotsItemInHandAndASecondPutsItAway)
     EXPECT_TRUE(Slot("RodSlot").IsSelected()) << "a fish that has left the bag cannot be taken";
 }
 
-TEST_F(Hotbar, TheRodSlotAlwaysEndsWithTheRodInHand)
+TEST_F(Hotbar, TheHighlightShowsWhatIsInTheHandAndAnEmptySlotChangesNothing)
 {
     Play("start");
     const PlayerFishing& fishing = *ThePlayer().playerFishing;
-    Catch(Crab);
-    EXPECT_FALSE(Slot("RodSlot").IsSelected());
-    for (const bool inHand : {true, false, true}) {
-        Play("tap RodSlot");
+    const auto expectRodInHand = [&](bool inHand) {
         EXPECT_EQ(fishing.IsBring(), inHand);
+        EXPECT_EQ(Slot("RodSlot").IsSelected(), inHand);
         EXPECT_EQ(UI().gameplayPanel->ThrowBait->IsActive(), inHand);
+        for (const char* fish : {"FishSlot1", "FishSlot2"})
+            EXPECT_FALSE(Slot(fish).IsSelected()) << fish;
+        EXPECT_EQ(Profile().fishType, Default);
+    };
+    Catch(Crab);
+    expectRodInHand(true);
+    Play("tap FishSlot2");
+    expectRodInHand(true);
+    for (const bool inHand : {false, true}) {
+        Play("tap RodSlot");
+        expectRodInHand(inHand);
     }
+    Play("tap BoatSlot\ntap FishSlot2");
+    EXPECT_TRUE(Slot("BoatSlot").IsSelected());
+    EXPECT_TRUE(UI().gameplayPanel->ThrowBoat->IsActive());
 }
 
 } // namespace
