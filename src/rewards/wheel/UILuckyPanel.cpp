@@ -78,6 +78,8 @@ Routine UILuckyPanel::DoSpin()
         co_await AnimateSpinToSlot(*drawn);
         const bool isJackpot = PayDrawn();
         co_await Seconds(isJackpot ? jackpotSeconds : prizeSeconds);
+        // The won cell changes only once its toast has gone, so that the two never disagree.
+        co_await Until([this] { return !toastTimer.IsActive(); });
         RenewWon();
         if (!isJackpot)
             co_await Seconds(restSeconds);

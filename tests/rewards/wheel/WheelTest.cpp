@@ -92,8 +92,14 @@ TEST_F(WheelTest, ThePointerStopsOnWhatIsPaid)
     for (const int price : {0, 100, 100}) {
         const int before = Profile().Gold + Profile().Gem;
         Play("tap spin1Btn\n expect visible toastObj");
-        const int amount = std::stoi(CellAtPointer().qualityTxt->Text().substr(1));
-        Play(fmt::format("expect text You got {}\n wait 2", amount));
+        const std::string won = CellAtPointer().qualityTxt->Text();
+        const int amount = std::stoi(won.substr(1));
+        Play(fmt::format("expect text You got {}", amount));
+        const SceneObject& toast = *UI().uILuckyPanel->toastObj;
+        EXPECT_FALSE(
+            driver->RunUntil([&] { return toast.IsActive() && CellAtPointer().qualityTxt->Text() != won; }, 1.5))
+            << "the cell is refilled only after its toast";
+        Play("wait 1");
         EXPECT_EQ(Profile().Gold + Profile().Gem, before - price + amount);
     }
     Profile().Gem = 899;
@@ -108,7 +114,7 @@ TEST_F(WheelTest, AJackpotEndsARunThatGoesOnAfterThePlayerHasLeft)
     for (int i = 0; i < 28; ++i)
         Profile().IncrementSpinCount();
     WalkUp(900);
-    Play("tap spin10Btn\n teleport SpawnPoint\n expect hidden spin1Btn\n expect visible GameplayPanel\n wait 12");
+    Play("tap spin10Btn\n teleport SpawnPoint\n expect hidden spin1Btn\n expect visible GameplayPanel\n wait 15");
     EXPECT_FALSE(UI().uILuckyPanel->IsSpinning());
     EXPECT_EQ(Profile().rodType, FishingRodType::Rod_Cursed);
     EXPECT_TRUE(Profile().CanFreeSpin());
