@@ -40,6 +40,9 @@ void UIPanel::SetMoveDirection(MoveDirection edge)
 
 void UIPanel::Show(bool instantAction)
 {
+    // A second request would run the show's hooks again: set up twice, or a timer started anew.
+    if (IsVisible() && Object().IsActive())
+        return;
     if (!IsVisible())
         elapsed = 0;
     if (visible != true)

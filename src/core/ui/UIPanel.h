@@ -34,7 +34,7 @@ public:
     // Slides in from that edge and out to it.
     void SetMoveDirection(MoveDirection edge);
 
-    // A panel that is already shown stays put but raises its events again.
+    // Nothing happens to a panel that is already shown.
     void Show(bool instantAction = false);
     // Nothing happens to a panel that is already hidden.
     void Hide(bool instantAction = false) { Hide(instantAction, disableWhenHidden); }

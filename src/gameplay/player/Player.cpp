@@ -175,7 +175,7 @@ void Player::EnterIsland(const SceneObject& volume)
         Controller().HandleMapTrigger(*map);
         tween::Delay(this, untilBots, [] { Controller().SpawnBot(); });
     }
-    UI().fishOnMap->Show();
+    UI().fishOnMap->Greet();
 }
 
 void Player::OnSelectFish(const SelectFishEvent& event)

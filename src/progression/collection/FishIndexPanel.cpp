@@ -27,12 +27,15 @@ bool IsDiscovered(const FishItemIndex* cell)
 
 } // namespace
 
+// The book opens on this island's page, with the first fish caught there.
 void FishIndexPanel::OnInAnimationStart()
 {
     SetupMaps();
+    currentSelectedMapItem = nullptr;
     SelectMapByCurrentIsland();
     UpdateTotalFishDisplay();
-    AutoSelectFirstUnlockedFish();
+    if (!currentSelectedMapItem)
+        AutoSelectFirstUnlockedFish();
     for (FishItemIndex* cell : indexItems)
         cell->UpdateLockStatus();
 }

@@ -11,13 +11,22 @@ void FishItemOnMap::UpdateLockStatus()
     itemImage->SetEnabled(isUnlocked);
 }
 
-void UIFishOnMap::OnInAnimationStart()
+void UIFishOnMap::Greet()
+{
+    if (!IsVisible())
+        Show();
+    else if (shownIsland != Controller().CurrentIsland())
+        ShowCurrentIsland();
+}
+
+void UIFishOnMap::ShowCurrentIsland()
 {
     constexpr float shownSeconds = 5;
     for (FishItemOnMap* cell : indexItems)
         cell->SetInfo();
     SetActiveMapObject();
-    StartRoutine(AutoHideAfterDelay(shownSeconds));
+    hiding.Stop();
+    hiding = StartRoutine(AutoHideAfterDelay(shownSeconds));
 }
 
 void UIFishOnMap::Affect(DrawState& state) const
@@ -30,7 +39,7 @@ void UIFishOnMap::Affect(DrawState& state) const
 
 void UIFishOnMap::SetActiveMapObject()
 {
-    const MapType island = Controller().CurrentIsland();
+    const MapType island = shownIsland = Controller().CurrentIsland();
     islandMap->SetActive(island == MapType::HomePort);
     snowMap->SetActive(island == MapType::SnowPeak);
     volcanoMap->SetActive(island == MapType::VolcanoIsland);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/types/WorldTypes.h"
 #include "gameplay/hud/HudPrompt.h"
 #include "progression/collection/SpeciesCell.h"
 
@@ -14,7 +15,9 @@ public:
 // Greets the player on each island with the species that live there. It takes no touches and goes by itself.
 class UIFishOnMap : public HudPrompt {
 public:
-    void OnInAnimationStart() override;
+    // On arrival. Still up from the last island, it turns to the new one; for the same island it carries on.
+    void Greet();
+    void OnInAnimationStart() override { ShowCurrentIsland(); }
     // It stands where the other prompts do, and gives way to them.
     void Affect(DrawState& state) const override;
 
@@ -22,8 +25,12 @@ public:
     Ref<SceneObject> islandMap, snowMap, volcanoMap, coconutMap; // each island's picture, with its cells
 
 private:
+    void ShowCurrentIsland();
     void SetActiveMapObject();
     Routine AutoHideAfterDelay(float seconds);
+
+    MapType shownIsland = MapType::None;
+    RoutineHandle hiding;
 };
 
 void BuildFishOnMapLayout(UIFishOnMap& popup);

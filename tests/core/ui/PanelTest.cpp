@@ -65,6 +65,19 @@ TEST_F(PanelTest, AHiddenPanelStartsThenRunsItsHooksInRealTime)
     EXPECT_FALSE(panel.Object().IsActive());
 }
 
+TEST_F(PanelTest, AShowForAShownPanelChangesNothing)
+{
+    Recorder& panel = *panels[0];
+    panel.Show();
+    RunFrames(3);
+    panel.Show();
+    RunSeconds(1);
+    panel.Show();
+    RunSeconds(1);
+    EXPECT_THAT(panel.calls, ElementsAre("start", "showing", "shown"));
+    EXPECT_TRUE(panel.IsVisible());
+}
+
 TEST_F(PanelTest, ShowingDuringAHideKeepsThePanel)
 {
     panels[0]->Show();

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/events/EventManager.h"
+#include "data/DisplayName.h"
 #include "data/events/GameplayEvents.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
@@ -78,7 +79,7 @@ TEST_F(CollectionTest, TwoIslandsAreFilledAndTheBookOpensOnTheCurrentOne)
     for (const char* step : {"tap OnShowIndex", "tap SnowPeakTab", "dismiss \n wait 0.5 \n tap OnShowIndex"}) {
         Play(step);
         EXPECT_EQ(OpenPages(), std::vector{MapType::SnowPeak}) << step;
-        EXPECT_EQ(Book().fishName->PlainText(), "Candy Basslet") << step;
+        EXPECT_EQ(Book().fishName->PlainText(), "Penguin") << step;
     }
     EXPECT_EQ(Book().totalFish->Text(), "FISH INDEX (20/40)");
     std::vector<std::string> counts;
@@ -89,6 +90,24 @@ TEST_F(CollectionTest, TwoIslandsAreFilledAndTheBookOpensOnTheCurrentOne)
     Play("tap HomePortTab \n tap SnowPeakTab");
     EXPECT_EQ(OpenPages(), std::vector{MapType::SnowPeak});
     EXPECT_EQ(Book().fishName->PlainText(), "Penguin");
+}
+
+TEST_F(CollectionTest, TheBookOpensOnTheFirstFishCaughtOnThisIslandsPage)
+{
+    Play("start");
+    const FishType home = FishOfIsland(MapType::HomePort).at(1).FishType;
+    const FishType snow = FishOfIsland(MapType::SnowPeak).at(2).FishType;
+    Land(home);
+    Land(snow);
+    Play("teleport SnowPeakPier \n expect visible snowMap \n tap OnShowIndex");
+    EXPECT_EQ(Book().fishName->PlainText(), DisplayName(snow));
+    Play("tap HomePortTab");
+    EXPECT_EQ(Book().fishName->PlainText(), DisplayName(home));
+    Play("dismiss \n wait 0.5 \n tap OnShowIndex");
+    EXPECT_EQ(OpenPages(), std::vector{MapType::SnowPeak});
+    EXPECT_EQ(Book().fishName->PlainText(), DisplayName(snow));
+    Play("dismiss \n wait 0.5 \n teleport VolcanoIslandPier \n expect visible volcanoMap \n tap OnShowIndex");
+    EXPECT_EQ(Book().fishName->Text(), "Unknown");
 }
 
 TEST_F(CollectionTest, TheArrivalPopupFollowsCatchesAndLetsPlayGoOn)
@@ -107,8 +126,11 @@ TEST_F(CollectionTest, TheArrivalPopupFollowsCatchesAndLetsPlayGoOn)
     EXPECT_TRUE(PlayerIsFree());
     Play("wait 3");
     EXPECT_TRUE(UI().fishOnMap->IsVisible());
+    UI().fishOnMap->Show();
     Play("wait 2");
-    EXPECT_FALSE(UI().fishOnMap->IsVisible());
+    EXPECT_FALSE(UI().fishOnMap->IsVisible()) << "on its first schedule";
+    Play("teleport HomePortPier \n expect visible islandMap \n wait 4.5");
+    EXPECT_TRUE(UI().fishOnMap->IsVisible()) << "a timer of the first showing must not cut the next one short";
 }
 
 TEST_F(CollectionTest, ThePickerListsRarestFirstAndPutsOneInHand)
