@@ -11,9 +11,12 @@
 #include "gameplay/hud/SaveNotice.h"
 #include "platform/Reachability.h"
 #include "progression/collection/FishIndexPanel.h"
+#include "progression/collection/ShowFishPanel.h"
 #include "progression/dialogue/NpcDialougePanel.h"
 #include "progression/dialogue/NpcDialougeSideQuestPanel.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
+#include "progression/quests/SideQuestPanel.h"
+#include "rewards/calendar/DailyPanel.h"
 #include "rewards/chests/UITreasureChest.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
@@ -56,7 +59,7 @@ bool UIManager::IsAnyOtherUIPanelActive() const
         shopSkinPanel,      wardrobePanel,    selectAvatarPanel, showSellFishPanel, tradePanel,
         showShopPanel,      LeaderBoardPanel, fishIndexPanel,    NpcDialougePanel,  npcDialougeSideQuestPanel,
         newFishPanel,       cratePanel,       gachaAnimPanel,    uILuckyPanel,      upgradeBasePanel,
-        treasureChestPanel,
+        treasureChestPanel, dailyPanel,       sideQuestPanel,    showFishPanel,
     };
     return std::ranges::any_of(blocking, [](const BaseUI* panel) { return panel && panel->IsVisible(); });
 }

@@ -43,6 +43,13 @@ TEST_F(LongAdBreak, OneThatIsDueWaitsOutTheMeterAndTheFight)
     EXPECT_TRUE(PlayerIsFree());
 }
 
+TEST_F(LongAdBreak, OneThatIsDueWaitsForTheDailyPanelToClose)
+{
+    Play("start\ndismiss\ntap EventClick\nwait 125");
+    EXPECT_FALSE(IsOpen());
+    Play("tap DailyPanel/Close\nexpect visible AdBreakPanel");
+}
+
 TEST_F(LongAdBreak, DecliningToRatePostponesTheNextAndLeavesAnOpenOneClaimable)
 {
     Play("start\nwait 115\nad skip");
