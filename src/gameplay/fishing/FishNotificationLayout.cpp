@@ -9,7 +9,8 @@ void BuildFishNotificationLayout(FishNotification& panel)
 {
     using namespace theme;
     const Node toast = Toast(panel, {860, 150}, 180);
-    panel.UiElement().layer = panel_layers::Wallet; // over the fish buyer's window, under the popups
+    // Over the fish buyer's window and under the money, which it crosses as it slides in on a narrow screen.
+    panel.UiElement().layer = panel_layers::Wallet - 1;
 
     toast.Panel(frames::Plate); // twice, so that the labels of distant islands do not show through
 

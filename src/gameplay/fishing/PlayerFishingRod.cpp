@@ -3,6 +3,7 @@
 #include "core/utils/TransformExtensions.h"
 #include "data/PlayerProfile.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Pool.h"
 #include "gameplay/UIManager.h"
@@ -78,6 +79,8 @@ void PlayerFishing::SetFishingRod()
 {
     if (_fishingRod)
         _fishingRod->Object().SetActive(_isBring);
+    // The rod's name stands over the hotbar while the rod is in hand.
+    UI().gameplayPanel->_txtNameFishingRod->Object().SetActive(_isBring);
     _player->playerAnimator->BringFishingRod(_isBring);
     if (!_isBring)
         CancelFishing();

@@ -57,6 +57,7 @@ void GameplayPanel::Start()
     UpdateAutoFishingVisuals();
     UpdateSlotDisplay();
     SetButtonFishingRod(Profile().rodType);
+    _txtNameFishingRod->Object().SetActive(ThePlayer().playerFishing->IsBring());
     _redNotifyPlayerInfo->SetActive(true);
 }
 

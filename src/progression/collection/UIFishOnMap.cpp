@@ -2,6 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
+#include "gameplay/fishing/LuckBar.h"
+#include "gameplay/fishing/PlayerFishing.h"
+#include "gameplay/player/Player.h"
 
 namespace Reelmoor {
 
@@ -32,6 +35,9 @@ void UIFishOnMap::ShowCurrentIsland()
 void UIFishOnMap::Affect(DrawState& state) const
 {
     HudPrompt::Affect(state);
+    // The luck meter over the player can reach down to it, and matters more while it is up.
+    if (ThePlayer().playerFishing->LuckBar().Object().IsActive())
+        state.alpha = 0;
     for (const SceneObject* panel : Object().Parent()->Children())
         if (const auto* prompt = panel->Find<HudPrompt>(); prompt && prompt != this && prompt->IsVisible())
             state.alpha = 0;

@@ -18,7 +18,7 @@ public:
     // On arrival. Still up from the last island, it turns to the new one; for the same island it carries on.
     void Greet();
     void OnInAnimationStart() override { ShowCurrentIsland(); }
-    // It stands where the other prompts do, and gives way to them.
+    // It stands where the other prompts do, and gives way to them and to the luck meter.
     void Affect(DrawState& state) const override;
 
     std::vector<Ref<FishItemOnMap>> indexItems;

@@ -4,7 +4,6 @@
 #include "data/PlayerProfile.h"
 #include "data/profile/Saturate.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/device/Device.h"
 #include "gameplay/UIManager.h"
 #include "progression/leaderboard/LeaderBoardPanel.h"
@@ -57,14 +56,14 @@ Sprite LeaderBoardManager::GetCountryFlag()
     return flags.GetCountryFlag(flags.CountryName(device::RegionCode()));
 }
 
-Sprite LeaderBoardManager::GetRandomBotFlag()
+Sprite LeaderBoardManager::GetRandomBotFlag(std::string_view rivalName)
 {
     const auto& flags = Tables().FlagDataCollection.FlagDictionary;
     if (flags.empty()) {
         Log::Warning("FlagDictionary is empty!");
         return {};
     }
-    return Random::Pick(flags).second;
+    return std::next(flags.begin(), std::ptrdiff_t(std::hash<std::string_view>{}(rivalName) % flags.size()))->second;
 }
 
 void LeaderBoardManager::InitializeLeaderboard()

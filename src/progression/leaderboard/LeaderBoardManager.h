@@ -32,8 +32,9 @@ public:
     static int CalculateBotCupIncrease(int rank, float hours);
 
     static Sprite GetCountryFlag();
-    // Empty when there are no flags.
-    static Sprite GetRandomBotFlag();
+    // A flag picked at random by the rival's name, so that a rival keeps it from one opening to the next. Empty when
+    // there are no flags.
+    static Sprite GetRandomBotFlag(std::string_view rivalName);
 
     Ref<LeaderBoardPanel> leaderboardPanel;
     Ref<SceneObject> leaderboardPanel1; // the view's content: active once the board has been opened

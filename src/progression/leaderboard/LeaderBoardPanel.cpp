@@ -46,8 +46,9 @@ void LeaderBoardPanel::UpdateItemsInfo()
         items.back()->Object().Destroy();
 
     for (std::size_t i = 0; i < entries.size(); ++i)
-        items[i]->SetInfo(entries[i], entries[i]->isPlayer ? LeaderBoardManager::GetCountryFlag()
-                                                           : LeaderBoardManager::GetRandomBotFlag());
+        items[i]->SetInfo(entries[i], entries[i]->isPlayer
+                                          ? LeaderBoardManager::GetCountryFlag()
+                                          : LeaderBoardManager::GetRandomBotFlag(entries[i]->playerName));
 }
 
 void LeaderBoardPanel::UpdatePlayerCupPoints(int cups)

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ParticleImage.h"
+#include "gameplay/hud/FlyInSight.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/MoneyPanel.h"
 #include "gameplay/hud/NetworkErrorPanel.h"
@@ -55,6 +56,7 @@ void AddFlyIns(GameSceneParts& scene)
     const GameplayPanel& hud = *ui.gameplayPanel;
     const Node layer = Node(ui.Object()).Group("FlyIns");
     layer.Add<Canvas>(panel_layers::Effects);
+    layer.Add<FlyInSight>().counters = ui.moneyPanel;
 
     const Node cup(*hud.rank->Object().Parent()), bag(*hud.txtValue->Object().Parent());
     const Node outfits(*hud._redNotifyPlayerInfo->Parent());

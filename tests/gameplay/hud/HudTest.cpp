@@ -4,9 +4,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleImage.h"
+#include "gameplay/fishing/FishNotification.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/ChestArrow.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/MoneyPanel.h"
 #include "gameplay/hud/NotEnoughMoney.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "playtest/Names.h"
@@ -130,6 +134,28 @@ TEST_F(Hud, AutomaticFishingNeedsTheRodAndEndsWithAStepOrAnotherSlot)
     Play("expect hidden ThrowBait\ntap RodSlot\ntap OnAutoFishingClick");
     EXPECT_TRUE(PlayerIsFree());
     expectAuto(false);
+}
+
+TEST_F(Hud, FlyInsStayOffTheLeaderboardAndTheMoneyStaysOverTheCatchToast)
+{
+    Play("start\ndismiss\ntap ShowLeaderBoard\nwait 1");
+    const int gems = Profile().Gem;
+    const SceneObject& flyIn = playtest::Named("GemFlyIn");
+    FlyGems(7);
+    Play("wait 0.3");
+    EXPECT_TRUE(flyIn.Get<ParticleImage>().IsPlaying());
+    EXPECT_FALSE(canvas::IsVisible(flyIn)) << "it would cross the board towards a counter that is put away";
+    Play("wait 2");
+    EXPECT_EQ(Profile().Gem, gems + 7);
+    Play("tap LeaderBoardPanel/Close\nwait 0.6");
+    FlyGems(3);
+    Play("wait 0.3");
+    EXPECT_TRUE(canvas::IsVisible(flyIn));
+
+    // The toast slides down across the counters on its way in.
+    UI().fishNotification->NotifyInventoryFull();
+    Play("expect visible FishNotification/Toast");
+    EXPECT_LT(UI().fishNotification->UiElement().SortOrder(), UI().moneyPanel->UiElement().SortOrder());
 }
 
 TEST(ChestArrow, StaysInsideItsBoundaryAndPointsOutwards)

@@ -4,6 +4,7 @@
 #include "data/DisplayName.h"
 #include "data/events/GameplayEvents.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/collection/FishIndexPanel.h"
@@ -131,6 +132,12 @@ TEST_F(CollectionTest, TheArrivalPopupFollowsCatchesAndLetsPlayGoOn)
     EXPECT_FALSE(UI().fishOnMap->IsVisible()) << "on its first schedule";
     Play("teleport HomePortPier \n expect visible islandMap \n wait 4.5");
     EXPECT_TRUE(UI().fishOnMap->IsVisible()) << "a timer of the first showing must not cut the next one short";
+
+    Play("teleport SnowPeakPier \n expect visible snowMap \n press GameplayPanel/ThrowBait \n wait 0.3");
+    EXPECT_TRUE(UI().fishOnMap->IsVisible());
+    EXPECT_FALSE(canvas::IsVisible(*UI().fishOnMap->snowMap)) << "it gives way to the luck meter";
+    Play("release \n wait 0.1");
+    EXPECT_TRUE(canvas::IsVisible(*UI().fishOnMap->snowMap));
 }
 
 TEST_F(CollectionTest, ThePickerListsRarestFirstAndPutsOneInHand)

@@ -205,9 +205,9 @@ TEST_F(LeaderboardView, AnInterruptedRiseLeavesTheListWhole)
 TEST_F(LeaderboardView, TheRivalsStayTheSameUntilThePlayersCupsChange)
 {
     const auto board = [] {
-        std::vector<std::pair<std::string, int>> rows;
+        std::vector<std::tuple<std::string, int, Sprite>> rows;
         for (const LeaderBoardItem* item : Panel().items)
-            rows.emplace_back(item->entry->playerName, item->entry->cupPoints);
+            rows.emplace_back(item->entry->playerName, item->entry->cupPoints, item->nationImage->GetSprite());
         return rows;
     };
     Profile().AddCupPoint(300);

@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "playtest/Names.h"
@@ -72,6 +73,7 @@ TEST_F(Hotbar, TheHighlightShowsWhatIsInTheHandAndAnEmptySlotChangesNothing)
         EXPECT_EQ(fishing.IsBring(), inHand);
         EXPECT_EQ(Slot("RodSlot").IsSelected(), inHand);
         EXPECT_EQ(UI().gameplayPanel->ThrowBait->IsActive(), inHand);
+        EXPECT_EQ(UI().gameplayPanel->_txtNameFishingRod->Object().IsActive(), inHand) << "the rod's name";
         for (const char* fish : {"FishSlot1", "FishSlot2"})
             EXPECT_FALSE(Slot(fish).IsSelected()) << fish;
         EXPECT_EQ(Profile().fishType, Default);
