@@ -38,7 +38,7 @@ struct StationPlace : Place {
     Ref<SceneObject> display; // empty, above the pedestal: where the item is shown
 };
 
-// The object is the hinge, with no rotation of its own: the leaf runs along its z and one walks through along its x.
+// The hinge has no rotation of its own within its frame: the leaf runs along its z and one walks through along its x.
 struct DoorPlace {
     Ref<SceneObject> object; // the frame, which stays put
     Ref<SceneObject> hinge;  // what swings or sinks, inside the frame
