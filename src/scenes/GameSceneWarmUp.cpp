@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "art/characters/PersonSprites.h"
 #include "art/characters/Wardrobe.h"
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelObject.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/Assets.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/paint/Font.h"
+#include "shop/outfits/SelectAvatarPanel.h"
 
 #include <thread>
 
@@ -78,9 +80,11 @@ std::vector<WarmUpStep> GameSceneWarmUp()
     AddIconsOf<PetType>(steps);
     for (const MapType island : allIslands)
         AddSprite(steps, IconOf(island));
+    // The wardrobe pictures its accessories on the player's own body.
+    const BodyType body = SelectAvatarPanel::GetSavedGender() ? BodyType::Boy : BodyType::Girl;
     for (const AccessoryType type : EnumValues<AccessoryType>)
         for (const int id : Wardrobe::Current().AccessoryIds(type))
-            AddSprite(steps, IconOf(type, id));
+            AddSprite(steps, AccessoryIcon(type, id, body));
     return steps;
 }
 

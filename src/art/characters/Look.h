@@ -16,6 +16,9 @@ BOOST_DEFINE_ENUM_CLASS(TraderRole, FishBuyer, RodTrader, BoatDealer, CrateSelle
 
 // Everything that decides how a person appears: a costume, with accessories worn over it.
 struct Look {
+    // In place of an ID: nothing at all in the slot, neither the costume's own nor a set's piece.
+    static constexpr int Bare = -1;
+
     // A row of models/people/wardrobe/outfits.json or npcs.json.
     std::string costume = "Default";
     // Catalogue IDs by AccessoryType. 0 keeps the costume's own; Skin is the skin tone.

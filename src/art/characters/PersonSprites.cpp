@@ -3,6 +3,7 @@
 #include "art/characters/PersonMesh.h"
 #include "art/characters/Wardrobe.h"
 #include "art/mesh/ModelIcon.h"
+#include "data/tables/SpriteCollection.h"
 #include "engine/animation/AnimationPlayback.h"
 #include "engine/render/Snapshot.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -30,12 +31,17 @@ Bitmap Framed(const MeshData& mesh, Vec3 towardsViewer, int size)
                     float(size) * outlineShare);
 }
 
+constexpr std::string_view GirlSuffix = "/Girl";
+
 Bitmap AccessorySprite(std::string_view name)
 {
+    const BodyType body = name.ends_with(GirlSuffix) ? BodyType::Girl : BodyType::Boy;
+    if (body == BodyType::Girl)
+        name.remove_suffix(GirlSuffix.size());
     for (const AccessoryType type : EnumValues<AccessoryType>)
         for (const int id : Wardrobe::Current().AccessoryIds(type))
             if (name == fmt::format("{}/{}", type, id))
-                return DrawAccessory(type, id, SpriteSize);
+                return DrawAccessory(type, id, SpriteSize, body);
     throw std::invalid_argument(fmt::format("No accessory is called \"{}\"", name));
 }
 
@@ -60,9 +66,9 @@ Bitmap DrawPortrait(const Look& look, int size)
     return Snapshot(Standing(look), view, {.width = size, .height = size});
 }
 
-Bitmap DrawAccessory(AccessoryType type, int id, int size)
+Bitmap DrawAccessory(AccessoryType type, int id, int size, BodyType body)
 {
-    const Look look = Look().With(type, id);
+    const Look look = Look::Of(body).With(type, id);
     switch (type) {
     case Premium: return DrawFigure(look, size);
     case Bag: return Framed(Standing(look, std::array{Shirt, Bag}), FromBehind, size);
@@ -73,6 +79,12 @@ Bitmap DrawAccessory(AccessoryType type, int id, int size)
         const Vec3 towardsViewer = type == Hair ? Vec3(1, 0.14f, 0.45f) : FromTheFront;
         return Framed(Standing(look, HeadSlots), towardsViewer, size);
     }
+}
+
+Sprite AccessoryIcon(AccessoryType type, int id, BodyType body)
+{
+    const Sprite boys = IconOf(type, id);
+    return body == BodyType::Boy ? boys : Sprite(fmt::format("{}{}", boys.Name(), GirlSuffix));
 }
 
 void RegisterPersonSprites()

@@ -118,6 +118,8 @@ Costume Wardrobe::Resolve(const Look& look) const
     for (const auto& [slot, items] : accessories)
         if (const auto item = items.find(WornId(look, slot)); item != items.end())
             costume.garments[slot] = item->second;
+        else if (look.Accessory(slot) == Look::Bare)
+            costume.garments.erase(slot);
 
     costume.garments[AccessoryType::Shirt].pieces.push_back({"people/tops:hands"});
     if (costume.body == BodyType::Girl)

@@ -17,6 +17,9 @@ using enum AccessoryType;
 void UnitView::SetSkin(AccessoryType accessoryType, int index, bool isPreview) const
 {
     body->Wear(accessoryType, index);
+    // Under a hat, a hairstyle would show only its edge.
+    if (accessoryType == Hair && isPreview)
+        body->Wear(Hat, Look::Bare);
     if (accessoryType == Premium && isPreview)
         for (const AccessoryType slot : EnumValues<AccessoryType>)
             if (!catalogue::PiecesOf(index, slot).empty())

@@ -18,7 +18,8 @@ enum class CharactorType : std::uint8_t { None, Player, Enemy, Ally };
 
 // One accessory slot of one model. An ID that has no look shows the outfit's own.
 struct UnitView {
-    // A previewed premium set is shown whole, whatever is worn in its pieces' slots.
+    // A previewed premium set is shown whole, whatever is worn in its pieces' slots, and a previewed hairstyle
+    // bare-headed.
     void SetSkin(AccessoryType accessoryType, int index, bool isPreview) const;
     // Allies wear no premium sets.
     void SetAllySkin(AccessoryType type, int index) const;

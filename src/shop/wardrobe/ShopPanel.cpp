@@ -1,6 +1,8 @@
 #include "shop/wardrobe/ShopPanel.h"
 
 #include "art/characters/Person.h"
+#include "art/characters/Wardrobe.h"
+#include "art/theme/Palette.h"
 #include "core/utils/DeviceUtils.h"
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
@@ -24,6 +26,12 @@ namespace {
 // The character looks a little towards the tiles, and turns round to show a bag.
 constexpr float FrontView = -14, BackView = -150;
 
+// Boy or girl, by what the player wears now.
+BodyType PlayerBody()
+{
+    return Wardrobe::Current().Resolve(Look::Of(Profile().characterType)).body;
+}
+
 } // namespace
 
 void ShopPanel::Awake()
@@ -43,6 +51,12 @@ void ShopPanel::SetInfo()
     cupFake->SetActive(false);
 
     skinItemSelect = nullptr;
+    const BodyType body = PlayerBody();
+    for (const auto& [type, tab] : shopItems)
+        for (ShopSkinItem* tile : tab.shopItems) {
+            tile->ShowOn(body);
+            tile->OnUsing();
+        }
     ClearHighlights();
     SwapToggle();
     preview->person->Wear(Look::Of(Profile().characterType));
@@ -76,6 +90,17 @@ void ShopPanel::SetTablet()
     const bool isTablet = DeviceUtils::GetDeviceType() == DeviceType::Tablet;
     panel->SetLocalScale(Vec3(isTablet ? tabletScale : 1));
     playerRawImage->SetAnchoredPosition(isTablet ? onTablet : onPhone);
+
+    // Scaled with the rest, the tabs would be smaller than a finger: they keep their size on the screen, and the
+    // window widens to the right to hold them.
+    const float tab = isTablet ? theme::TouchSize / tabletScale : theme::TouchSize;
+    const auto& tabs = tabRow->Object().Children();
+    const float widening = float(tabs.size()) * (tab - tabRow->Size().y);
+    for (SceneObject* each : tabs)
+        each->Get<RectTransform>().SetSize(Vec2(tab));
+    tabRow->SetSize({tabRow->Size().x, tab});
+    window->SetSize(window->Size() + Vec2(widening, 0));
+    window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(widening / 2, 0));
 }
 
 void ShopPanel::SwapToggle()
@@ -96,6 +121,13 @@ void ShopPanel::SetSelect(ShopSkinItem& skinItem)
     }
     // Also for the same tile again, whose buttons a change of tab may have hidden.
     ShowOffer();
+}
+
+// Taking off a set's piece takes the whole set off, though its own record stays worn.
+void ShopPanel::ShowWornSets()
+{
+    for (ShopSkinItem* tile : shopItems.at(AccessoryType::Premium).shopItems)
+        tile->OnUsing();
 }
 
 void ShopPanel::ClearHighlights()
@@ -123,11 +155,13 @@ void ShopPanel::BuildTiles(AccessoryType type)
 {
     ShopUnit& tab = shopItems.at(type);
     const bool isSet = type == AccessoryType::Premium;
+    const BodyType body = PlayerBody();
     for (const ShopUnitData* row : catalogue::Listed(type)) {
         SceneObject& object =
             (isSet ? shopSkinItemTemplateA : shopSkinItemTemplate).Instantiate(&tab.scrollRect->Content().Object());
         auto& tile = object.Get<ShopSkinItem>();
         tile.LoadData(type, *row);
+        tile.ShowOn(body);
         // Wearing no set is not an offer.
         object.SetActive(!isSet || row->ID != 0);
         tab.shopItems.emplace_back(tile);
@@ -146,7 +180,7 @@ void ShopPanel::RefreshShopItems(AccessoryType type)
     for (ShopSkinItem* tile : tiles) {
         if (&tile->UnitProfile() == selected)
             skinItemSelect = tile;
-        tile->SetSelected(selected ? &tile->UnitProfile() == selected : tile->UnitProfile().isUsing);
+        tile->SetSelected(selected ? &tile->UnitProfile() == selected : tile->IsWorn());
     }
     CalculateTotalCupPoint();
 }

@@ -60,6 +60,7 @@ public:
 
     Ref<SceneObject> panel; // all but the character
     Ref<RectTransform> playerRawImage;
+    Ref<RectTransform> window, tabRow; // sized for a tablet's smaller panel
     Ref<PersonPreview> preview;
     Ref<PlayerOutFit> previewOutFit;
 
@@ -77,6 +78,7 @@ private:
     void CalculateTotalCupPoint();
     void UpdateCupPointUI();
     void ClearHighlights();
+    void ShowWornSets();
     void TurnPreview(float degrees);
     void SetTablet();
 

@@ -43,7 +43,7 @@ void BuildTile(SceneObject& object, ShopPanel& panel, bool isSet)
     tile.locked = locked;
     locked.Icon("icons/lock", 44).At(anchors::TopLeft, {10, -costHeight - 6});
     const LabelNode cups = locked.Label({}, text::Caption).Named("cupPoint").Tint(Good);
-    cups.At(anchors::TopRight, {-4, -costHeight - 44}, {64, 36}).Icon("icons/cup", 40).At(anchors::Top, {0, 38});
+    cups.At(anchors::TopRight, {-12, -costHeight - 44}, {80, 36}).Icon("icons/cup", 40).At(anchors::Top, {0, 38});
     tile.cupPoint = cups;
     const Node plate = locked.Panel(frames::Round, Ink.WithAlpha(0.78f)).Bottom(costHeight, 18, 18);
     const AmountNode cost = plate.Amount("icons/coin", {}, costHeight - 4).Fill();
@@ -170,9 +170,11 @@ void BuildWardrobeLayout(ShopPanel& panel)
                      content.Panel(frames::Plate).Named("ProfileCard").At(anchors::Center, {-540, -372}, {720, 290}));
 
     const WindowNode window = Frame(content, "Wardrobe", {1090, 990}).At(anchors::Center, {380, -26});
+    panel.window = window.Rectangle();
     window.CloseButton("Close").OnClick(panel, &ShopPanel::Close);
     const LayoutNode stack = window.Body().Stack(12);
     const LayoutNode tabs = stack.Row(3).Named("Tabs").Height(TouchSize);
+    panel.tabRow = tabs.Rectangle();
     BuildTabs(panel, tabs, stack.Panel(frames::Inset));
     BuildOffer(panel, stack.Group("Foot").Height(130));
 }

@@ -27,6 +27,7 @@ void ShopPanel::OnEnable()
     events.AddListener<strengthEvent>(this, show);
     events.AddListener<SellFishMultiplierEvent>(this, show);
     events.AddListener<PlayerNameChangedEvent>(this, show);
+    events.AddListener<OutFitChangeEvent>(this, [this] { ShowWornSets(); });
 }
 
 void ShopPanel::OnDisable()

@@ -63,11 +63,11 @@ void ShopPanel::ShowOffer()
     btnBuyGold->Object().SetActive(SellsForGold(tile));
     btnBuyGem->Object().SetActive(SellsForGems(tile));
     btnBuyReward->Object().SetActive(tile->IsPurchaseReward());
-    btnEquip->Object().SetActive(record.isPurchased && !record.isUsing);
+    btnEquip->Object().SetActive(record.isPurchased && !tile->IsWorn());
     txGold->SetText(PriceText(tile->UnitData().Price));
     txGem->SetText(PriceText(tile->UnitData().GemPrice));
     adCountText->SetText(tile->IsPurchaseReward() ? tile->AdProgress() : "");
-    hintText->SetText(record.isUsing ? "You're wearing this" : "");
+    hintText->SetText(tile->IsWorn() ? "You're wearing this" : "");
     ShowAffordable();
 }
 

@@ -1,5 +1,6 @@
 #include "shop/wardrobe/ShopSkinItem.h"
 
+#include "art/characters/PersonSprites.h"
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/hud/FormatNumber.h"
+#include "shop/wardrobe/Catalogue.h"
 
 namespace Reelmoor {
 
@@ -39,6 +41,11 @@ void ShopSkinItem::ShowCost()
             unitData->IsAds ? "Free" : FormatNumber::FormatNumberInt(costsGems ? unitData->GemPrice : unitData->Price));
 }
 
+void ShopSkinItem::ShowOn(BodyType body)
+{
+    icon->SetSprite(body == BodyType::Boy ? unitData->Icon : AccessoryIcon(type, unitData->ID, body));
+}
+
 bool ShopSkinItem::Shows(AccessoryType itemType, int id) const
 {
     return type == itemType && unitData->ID == id;
@@ -59,9 +66,14 @@ std::string ShopSkinItem::AdProgress() const
     return fmt::format("{}/{}", Profile().ShopProfile.GetAdWatchCount(type, unitData->ID), unitData->AdCountRequired);
 }
 
+bool ShopSkinItem::IsWorn() const
+{
+    return type == AccessoryType::Premium ? catalogue::WornBody() == unitData->ID : unitProfile->isUsing;
+}
+
 void ShopSkinItem::OnUsing()
 {
-    selectingTick->SetActive(unitProfile->isUsing);
+    selectingTick->SetActive(IsWorn());
     locked->SetActive(!unitProfile->isPurchased);
     if (priceText)
         priceText->SetText(!unitProfile->isPurchased && unitData->AdCountRequired > 0 ? AdProgress() : "");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/characters/Look.h"
 #include "data/types/ItemTypes.h"
 #include "engine/scene/Component.h"
 
@@ -18,12 +19,16 @@ public:
     const ShopUnitData& UnitData() const { return *unitData; }
     AccessoryUnit& UnitProfile() const { return *unitProfile; }
     bool Shows(AccessoryType itemType, int id) const;
+    // Pictures the accessory on that body.
+    void ShowOn(BodyType body);
 
     // Not owned yet, and to be had without ads; with them.
     bool IsPurchaseGold() const;
     bool IsPurchaseReward() const;
     // "1/3": the ads watched, of those needed.
     std::string AdProgress() const;
+    // On the player as they look now. A set is worn only while its pieces are.
+    bool IsWorn() const;
 
     void OnUsing();
     void OnPurchased();

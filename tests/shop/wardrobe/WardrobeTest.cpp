@@ -3,11 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/hud/ExperienceBar.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "playtest/Names.h"
 #include "shop/outfits/PersonPreview.h"
+#include "shop/outfits/SelectAvatarPanel.h"
 #include "shop/wardrobe/PlayerOutFit.h"
 #include "shop/wardrobe/ShopPanel.h"
 #include "shop/wardrobe/ShopSkinItem.h"
@@ -117,6 +119,39 @@ TEST_F(WardrobeTest, ASetListsItsPiecesWhichComeOffAndGoBackOnWithIt)
     EXPECT_EQ(InWorld(), Pirate());
 }
 
+TEST_F(WardrobeTest, ASetWhosePieceCameOffIsNotTickedAndIsOfferedToWearAgain)
+{
+    Open(3000);
+    BuySet(1);
+    const ShopSkinItem& set = playtest::Named("Premium1").Get<ShopSkinItem>();
+    EXPECT_TRUE(set.selectingTick->IsActive());
+    Play("tap HatTab\ntap Hat0\ntap EquipButton\ntap PremiumTab\ntap Premium1\nexpect visible EquipButton");
+    EXPECT_FALSE(set.selectingTick->IsActive());
+    EXPECT_EQ(Panel().hintText->Text(), "");
+
+    Play("tap EquipButton\nexpect hidden EquipButton\nexpect text You're wearing this");
+    EXPECT_TRUE(set.selectingTick->IsActive());
+    EXPECT_EQ(InWorld(), Pirate());
+}
+
+TEST_F(WardrobeTest, AHairstyleIsTriedOnBareHeadedOnTheGirlsOwnHead)
+{
+    SelectAvatarPanel::SaveAvatar(false);
+    Profile().characterType = CharacterType::GirlDefault;
+    Open(3000);
+    const Look girl = Look::Of(BodyType::Girl);
+    Play("tap HatTab\ntap Hat3\ntap BuyGoldButton\ntap HairTab\ntap Hair3");
+    EXPECT_EQ(Previewed(), girl.With(Hat, Look::Bare).With(Hair, 3));
+    EXPECT_EQ(InWorld(), girl.With(Hat, 3));
+    Play("tap Hair2");
+    EXPECT_EQ(Previewed(), girl.With(Hat, Look::Bare).With(Hair, 2));
+    Play("tap HatTab\ntap Hat1");
+    EXPECT_EQ(Previewed(), girl.With(Hat, 1));
+
+    for (const char* tile : {"Hair3", "Hat1", "Premium2"})
+        EXPECT_TRUE(playtest::Named(tile).Get<ShopSkinItem>().icon->GetSprite().Name().ends_with("/Girl")) << tile;
+}
+
 TEST_F(WardrobeTest, ALateAdBuysTheItemItWasAskedFor)
 {
     Profile().ShopProfile.IncrementAdWatchCount(Hat, 4);
@@ -175,6 +210,9 @@ TEST_F(WardrobeTest, ATabletGetsTheSmallerLayout)
     Open();
     EXPECT_EQ(Panel().panel->LocalScale(), Vec3(0.8f));
     EXPECT_EQ(Panel().playerRawImage->AnchoredPosition(), Vec2(-412, 115));
+    // The tabs keep a finger's size on the smaller panel.
+    for (const SceneObject* tab : Panel().tabRow->Object().Children())
+        EXPECT_EQ(tab->Get<RectTransform>().Size() * 0.8f, Vec2(120));
     Play("tap SkinTab\ntap Skin6\ntap ShopPanel/Close");
 }
 
