@@ -97,6 +97,8 @@ void UIInventoryPanel::UnlockMoreSlots()
     currentMaxSlots += SLOT_INCREMENT;
     Prefs::SetInt(SLOT_COUNT_KEY, currentMaxSlots);
     Prefs::Flush();
+    // The offer is taken: its window makes way for the bag's own count, which shows the gain.
+    buySlotPanel->SetActive(false);
     capacityAnimation.Stop();
     if (IsActiveAndEnabled())
         capacityAnimation = StartRoutine(AnimateCapacity());

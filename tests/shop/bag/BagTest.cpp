@@ -3,6 +3,10 @@
 #include "shop/bag/UIInventoryPanel.h"
 #include "support/ShopTest.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 namespace Reelmoor {
 namespace {
 
@@ -31,9 +35,15 @@ TEST_F(BagTest, AFullBagGrowsOnlyWhenTheAdPaysAndStaysGrown)
     EXPECT_EQ(Bag().totalSlot->Text(), "100/100");
     EXPECT_EQ(Bag().totalSlot->Tint(), Color(1, 0, 0, 1));
 
-    Play("wait 2\ntap OnRewardBtn\nad watch\nexpect text Slot: 120\nexpect text 140\nwait 1.5");
+    // The offer's window closes on the reward, and the count climbs in sight.
+    Play("wait 2\ntap OnRewardBtn\nad watch\nexpect hidden buySlotPanel");
+    std::set<std::string> counted;
+    for (int frame = 0; frame < 90; ++frame, Play("wait 0.02"))
+        counted.insert(Bag().totalSlot->Text());
+    EXPECT_TRUE(counted.contains("100/110")) << fmt::format("{}", counted);
     EXPECT_EQ(Bag().totalSlot->Text(), "100/120");
     EXPECT_EQ(Bag().totalSlot->Tint(), colors::White);
+    Play("tap ShowSlotOffer\nexpect text Slot: 120\nexpect text 140");
 
     Relaunch();
     EXPECT_TRUE(Bag().CanAddFishToInventory(20));
