@@ -19,6 +19,7 @@ uniform float glow, opaque, additive, outlineWidth;
 out vec4 shade;
 #ifdef DISSOLVING
 uniform vec4 clearing;
+uniform float sheer; // 1 where the whole mesh is, whatever its vertices say
 out vec4 inClearing; // the point within a ball of radius 1, and how sheer it is
 #endif
 
@@ -41,7 +42,7 @@ void main()
     gl_Position = viewProjection * vec4(point, 1.0);
 
 #ifdef DISSOLVING
-    inClearing = vec4((point - clearing.xyz) / clearing.w, 1.0 - color.a);
+    inClearing = vec4((point - clearing.xyz) / clearing.w, max(1.0 - color.a, sheer));
 #endif
 
     float shine = min(normalAndGlow.w + glow, 1.0);

@@ -57,6 +57,8 @@ Person& Person::AddTo(SceneObject& model, const Look& look, PersonRole role)
     person.pose = {animator, [&animator](std::span<Mat4> palette) { animator.FillPalette(palette); }};
     if (role != PersonRole::Player)
         person.drawDistance = CrowdDrawDistance;
+    // Others dissolve between the camera and the player, as trees and booths do.
+    person.isSheer = role != PersonRole::Player;
 
     if (role == PersonRole::Npc) {
         // They all wake together, and would otherwise breathe and blink in step.

@@ -24,14 +24,20 @@ void MeshRenderer::Submit(DrawList& list)
                                .transform = Object().WorldMatrix(),
                                .material = &material,
                                .pose = &pose,
-                               .dissolves = IsInTheWay(list.view)});
+                               .dissolves = IsInTheWay(list.view),
+                               .whollySheer = isSheer});
 }
 
 bool MeshRenderer::IsInTheWay(const View& view) const
 {
-    if (sheerParts.empty() || view.clearDistance <= 0)
+    if ((sheerParts.empty() && !isSheer) || view.clearDistance <= 0)
         return false;
     const Vec4 clearing = view.Clearing();
+    if (isSheer) {
+        const Bounds whole = WorldBounds();
+        const Vec3 center(clearing);
+        return glm::distance(center, glm::clamp(center, whole.min, whole.max)) < clearing.w;
+    }
     const Vec3 center = Object().InverseTransformPoint(Vec3(clearing));
     return std::ranges::any_of(sheerParts, [&](const Bounds& part) {
         return glm::distance(center, glm::clamp(center, part.min, part.max)) < clearing.w;

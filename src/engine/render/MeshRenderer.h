@@ -22,6 +22,8 @@ public:
     Callback<std::span<Mat4>> pose;
     // Where the mesh has sheer things, whose vertices have no alpha. They dissolve rather than hide a camera's subject.
     std::vector<Bounds> sheerParts;
+    // All of it dissolves so, whatever its vertices hold: a person who comes between the camera and its subject.
+    bool isSheer = false;
 
     Color Tint() const { return material.tint; }
     void SetTint(Color value) { material.tint = value; }

@@ -25,11 +25,13 @@ void RehearseMeshes()
     const Mesh mesh(triangle);
     const Material solid, glass{.transparent = true};
     const Callback<std::span<Mat4>> atRest(&Graphics::Current(), [](std::span<Mat4>) {});
-    Rehearse({.background = colors::Clear,
-              .meshes = {{&mesh, {}, &solid},
-                         {&mesh, {}, &glass},
-                         {&mesh, {}, &solid, &atRest},
-                         {.mesh = &mesh, .material = &solid, .dissolves = true}}});
+    Rehearse(
+        {.background = colors::Clear,
+         .meshes = {{&mesh, {}, &solid},
+                    {&mesh, {}, &glass},
+                    {&mesh, {}, &solid, &atRest},
+                    {.mesh = &mesh, .material = &solid, .dissolves = true},
+                    {.mesh = &mesh, .material = &solid, .pose = &atRest, .dissolves = true, .whollySheer = true}}});
 }
 
 void RehearseSea()

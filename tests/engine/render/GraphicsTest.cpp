@@ -61,18 +61,26 @@ TEST_F(GraphicsTest, AThingIsDrawnWhereTheCameraProjectsIt)
 
 TEST_F(GraphicsTest, OnlyWhatIsSheerAndBeforeTheSubjectDissolves)
 {
+    // A whole sheer mesh, a person, dissolves whatever its vertices hold.
     const struct {
-        float alpha, clearDistance;
+        float alpha;
+        bool isWhollySheer;
+        float clearDistance;
         bool isSeen;
-    } cases[] = {{0, 20, false}, {1, 20, true}, {0, 8, true}, {0, 0, true}};
-    for (const auto& [alpha, clearDistance, isSeen] : cases) {
+    } cases[] = {{0, false, 20, false}, {1, false, 20, true}, {0, false, 8, true}, {0, false, 0, true},
+                 {1, true, 20, false},  {1, true, 8, true},   {1, true, 0, true}};
+    for (const auto& [alpha, isWhollySheer, clearDistance, isSeen] : cases) {
         MeshData data = Card();
         for (Vertex& vertex : data.vertices)
             vertex.color.a = alpha;
         card.mesh = Mesh::Make(data);
-        card.sheerParts = {card.mesh->LocalBounds()};
+        card.sheerParts.clear();
+        if (!isWhollySheer)
+            card.sheerParts = {card.mesh->LocalBounds()};
+        card.isSheer = isWhollySheer;
         camera.clearDistance = clearDistance;
-        EXPECT_EQ(AtCard(Graphics::Current().Capture()), isSeen ? Red : Black) << alpha << " " << clearDistance;
+        EXPECT_EQ(AtCard(Graphics::Current().Capture()), isSeen ? Red : Black)
+            << alpha << " " << isWhollySheer << " " << clearDistance;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <ranges>
 #include <sstream>
 
 namespace Reelmoor {
@@ -28,10 +29,14 @@ std::string ReadSource(const std::string& file)
     throw ContentError(fmt::format("shaders/{}: {}", file, log.data()));
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view define)
+// `defines` are names separated by spaces.
+void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines)
 {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}{}\n#line 1\n{}",
-                                           define.empty() ? "" : "#define ", define, ReadSource(file));
+    std::string source = "#version 300 es\nprecision highp float;\n";
+    for (const auto name : std::views::split(defines, ' '))
+        if (!name.empty())
+            source += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
+    source += "#line 1\n" + ReadSource(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

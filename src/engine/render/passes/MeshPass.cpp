@@ -22,7 +22,11 @@ gl::State StateFor(const MeshDraw& draw)
 void MeshPass::Draw(const MeshDraw& draw)
 {
     const bool jointed = draw.pose && *draw.pose, isOutline = draw.outlineWidth > 0;
-    Shader& program = Use(jointed ? "JOINTED" : draw.dissolves ? "DISSOLVING" : "");
+    Shader& program = Use(jointed          ? (draw.dissolves ? "JOINTED DISSOLVING" : "JOINTED")
+                          : draw.dissolves ? "DISSOLVING"
+                                           : "");
+    if (draw.dissolves)
+        program.Set("sheer", float(draw.whollySheer));
     if (jointed) {
         std::array<Mat4, Mesh::MaxJoints> joints;
         (*draw.pose)(joints);

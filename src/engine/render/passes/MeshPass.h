@@ -22,7 +22,8 @@ struct MeshDraw {
     // Above 0 it is the mesh's outline that is drawn, this many metres wide.
     float outlineWidth = 0;
     Color outlineColor;
-    bool dissolves = false; // its sheer parts do; the shader for that is slower
+    bool dissolves = false;   // its sheer parts do; the shader for that is slower
+    bool whollySheer = false; // and all of it is sheer
 };
 
 // Draws meshes, lit at their vertices, for one view.
