@@ -56,10 +56,11 @@ void SelectAvatarPanel::OnOutAnimationStart()
     UI().moneyPanel->Show();
 }
 
+// Recording the gender alone would leave a girl who chose so in the boy's model.
 void SelectAvatarItem::Select()
 {
-    SelectAvatarPanel::SaveAvatar(isMale);
-    UI().selectAvatarPanel->Hide();
+    SelectAvatarPanel& panel = *UI().selectAvatarPanel;
+    isMale ? panel.SelectBoy() : panel.SelectGirl();
 }
 
 } // namespace Reelmoor

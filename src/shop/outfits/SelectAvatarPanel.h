@@ -29,7 +29,7 @@ private:
     void Select(CharacterType outfit);
 };
 
-// A bare gender button: it records the choice and changes no outfit.
+// One of the two gender buttons: it makes the panel's choice, outfit and all.
 class SelectAvatarItem final : public Component {
 public:
     void Select();

@@ -11,7 +11,7 @@ using namespace theme;
 namespace {
 
 // The whole of it is one button: the character, waving from an islet, over their name.
-ButtonNode AddChoice(const LayoutNode& row, BodyType body, Tone tone, Sprite badge)
+void AddChoice(const LayoutNode& row, BodyType body, Tone tone, Sprite badge)
 {
     constexpr float wavePause = 3.6f, turnInward = 14;
     const bool isBoy = body == BodyType::Boy;
@@ -28,7 +28,10 @@ ButtonNode AddChoice(const LayoutNode& row, BodyType body, Tone tone, Sprite bad
     const LayoutNode plate = choice.Panel(ButtonSprite(tone)).At(anchors::Bottom, {}, {380, 130}).Pulse(0.03f).Row(14);
     plate.Padding({0, 0, 0, 12}).Icon(std::move(badge), 84);
     plate.Label(name, text::Title);
-    return choice.Clickable("Select" + name);
+    const ButtonNode button = choice.Clickable("Select" + name);
+    auto& item = button.Add<SelectAvatarItem>();
+    item.isMale = isBoy;
+    button.OnClick(item, &SelectAvatarItem::Select);
 }
 
 } // namespace
@@ -46,8 +49,8 @@ void BuildSelectAvatarLayout(SelectAvatarPanel& panel)
 
     const Node page = screen.Group("Page").Size({1800, 1060});
     const LayoutNode choices = page.Row(140).Bottom(880, 10);
-    AddChoice(choices, BodyType::Boy, Blue, "icons/boy").OnClick(panel, &SelectAvatarPanel::SelectBoy);
-    AddChoice(choices, BodyType::Girl, Purple, "icons/girl").OnClick(panel, &SelectAvatarPanel::SelectGirl);
+    AddChoice(choices, BodyType::Boy, Blue, "icons/boy");
+    AddChoice(choices, BodyType::Girl, Purple, "icons/girl");
     page.Ribbon("Who's going fishing?").At(anchors::Top, {0, -20}).Width(940);
 }
 

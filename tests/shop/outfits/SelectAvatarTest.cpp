@@ -39,11 +39,12 @@ TEST_F(SelectAvatarTest, TheGirlIsChosenOnceAndAnOutfitMaySwitchTheModel)
     EXPECT_FALSE(SelectAvatarPanel::GetSavedGender());
 }
 
-TEST_F(SelectAvatarTest, ABareGenderButtonAlsoGivesTheHudBack)
+TEST_F(SelectAvatarTest, AGenderButtonDressesThatBodyAndGivesTheHudBack)
 {
     WaitForTheChoice();
-    Spawn<SelectAvatarItem>().Select();
-    Play("expect pref Gender 1\nexpect hidden SelectAvatarPanel");
+    playtest::Named("SelectGirl").Get<SelectAvatarItem>().Select();
+    Play("expect pref Gender 0\nexpect hidden SelectAvatarPanel");
+    EXPECT_EQ(Costume(), "GirlDefault");
     EXPECT_TRUE(PlayerIsFree());
 }
 
