@@ -56,13 +56,39 @@ void CameraCollider::SetPosition(float distance)
     _cam->SetLocalPosition({0, 0, -(length + offer)});
 }
 
+float CameraCollider::RoomBehind(float degrees) const
+{
+    const Vec3 back = AngleAxis(degrees, axis::Up) * (Object().Parent()->Rotation() * -axis::Forward);
+    const float wanted = dis_max + restingOffer;
+    const auto wall = physics::Raycast(_target->Position(), back, wanted, _layerMask);
+    return wall ? wall->distance : wanted;
+}
+
+// In a narrow room, the camera turns round its target to where there is room, and back once there is room behind.
+void CameraCollider::SeekRoom()
+{
+    constexpr float roomy = 1.8f, betterBy = 0.5f, preferAhead = 0.004f, rate = 3;
+    constexpr float turns[] = {0, 40, -40, 80, -80};
+    const auto score = [this](float degrees) { return RoomBehind(degrees) - preferAhead * std::abs(degrees); };
+    if (RoomBehind(0) >= roomy) {
+        roomTurn = 0;
+    } else {
+        float best = roomTurn, bestScore = score(roomTurn) + betterBy;
+        for (const float degrees : turns)
+            if (const float each = score(degrees); each > bestScore)
+                best = degrees, bestScore = each;
+        roomTurn = best;
+    }
+    turned = Lerp(roomTurn, turned, std::exp(-rate * Time::Delta()));
+}
+
 Vec3 CameraCollider::SlideAside()
 {
     constexpr float shoulder = 1.6f, swingDegrees = -26, clearance = 0.3f, rate = 4;
     lean = Lerp(isOverShoulder ? 1.f : 0.f, lean, std::exp(-rate * Time::Delta()));
     if (lean < 0.001f)
         lean = 0;
-    Object().SetRotation(AngleAxis(swingDegrees * lean, axis::Up) * Object().Parent()->Rotation());
+    Object().SetRotation(AngleAxis(swingDegrees * lean + turned, axis::Up) * Object().Parent()->Rotation());
     float aside = shoulder * lean;
     if (aside > 0)
         if (const auto wall = physics::Raycast(_target->Position(), Object().Right(), aside + clearance, _layerMask))
@@ -73,9 +99,21 @@ Vec3 CameraCollider::SlideAside()
 
 void CameraCollider::Crane()
 {
-    constexpr float roomy = 4, cramped = 1.5f, highest = 0.55f;
+    // Between walls it goes on up, under any ceiling, and looks down on its target from over their head.
+    constexpr float roomy = 4, cramped = 1.5f, highest = 0.55f, walledIn = 0.3f, overhead = 1.3f, clearance = 0.2f;
+    constexpr float steepest = 80; // degrees below the horizon
     const float length = -_cam->LocalPosition().z;
-    Object().SetPosition(Object().Position() + axis::Up * (highest * InverseLerp(roomy, cramped, length)));
+    float rise = highest * InverseLerp(roomy, cramped, length);
+    float climb = overhead * InverseLerp(cramped, walledIn, length);
+    if (climb > 0)
+        if (const auto ceiling = physics::Raycast(Object().Position(), axis::Up, rise + climb + clearance, _layerMask))
+            climb = std::max(0.f, std::min(climb, ceiling->distance - clearance - rise));
+    Object().SetPosition(Object().Position() + axis::Up * (rise + climb));
+
+    const float pitch = glm::degrees(std::asin(-Object().Forward().y));
+    const float tilt =
+        std::min(glm::degrees(std::atan2(climb, std::max(length, 0.01f))), std::max(0.f, steepest - pitch));
+    _cam->SetLocalRotation(AngleAxis(tilt, axis::Right));
 }
 
 void CameraCollider::LateUpdate()
@@ -83,10 +121,14 @@ void CameraCollider::LateUpdate()
     constexpr float reach = 100, clearance = 0.1f;
     if (!_target || isCamCut)
         return;
-    const auto wall = physics::Raycast(_target->Position() + SlideAside(), -_cam->Forward(), reach, _layerMask);
+    SeekRoom();
+    const auto wall = physics::Raycast(_target->Position() + SlideAside(), -Object().Forward(), reach, _layerMask);
     // The length read back includes the offer, so the camera settles two offers beyond what it is given.
     // Left uncorrected, that is inside the wall.
     SetPosition(wall ? wall->distance - clearance - 2 * restingOffer : dis_max);
+    // Nor may the least length or the offer take it there: in a narrow room it comes in closer still.
+    if (wall && -_cam->LocalPosition().z > wall->distance - clearance)
+        _cam->SetLocalPosition({0, 0, -std::max(wall->distance - clearance, 0.f)});
     Crane();
     _cam->Get<Camera>().clearDistance = std::min(-_cam->LocalPosition().z, OnFootDistance + 2 * restingOffer);
 }

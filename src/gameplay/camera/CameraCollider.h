@@ -32,10 +32,15 @@ private:
     void LateUpdate() override;
     // Returns how far that puts the boom from the target.
     Vec3 SlideAside();
+    // Metres free behind the target, turned that far from straight behind.
+    float RoomBehind(float degrees) const;
+    void SeekRoom();
     // Pushed up against its target, the camera rises to look over their head.
     void Crane();
 
-    float lean = 0; // how far over the shoulder it is, 0 to 1
+    float lean = 0;     // how far over the shoulder it is, 0 to 1
+    float roomTurn = 0; // degrees round the target to where there is room
+    float turned = 0;   // and how far it has turned so far
     bool _isZoom = false;
     Tween _tZoom;
 };

@@ -4,7 +4,9 @@
 #include "data/events/GameplayEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/islands/Door.h"
 #include "gameplay/player/PlayerAnimator.h"
@@ -130,6 +132,20 @@ TEST_F(PlayerTest, ADragTurnsTheCameraAndThePitchStopsAtItsLimits)
     driver->Drag({700, 650}, {100, -450});
     EXPECT_NEAR(rig.Object().EulerAngles().x, rig.maxY, 0.1f);
     EXPECT_NEAR(rig.Object().EulerAngles().y, 100 * rig.speedRotate, 3);
+}
+
+TEST_F(PlayerTest, InANarrowRoomTheCameraKeepsOutOfTheWallsAndOffThePlayer)
+{
+    // Inside the Volcano shrine, turning round.
+    Play("teleport NPC_9\nwait 1\nteleport DoorFrame\nstick 0 -1\nwait 0.25\nstick 0 0\nwait 1.5");
+    const CameraCollider& boom = FollowPlayer::Instance()->CameraCollider();
+    for (int turn = 0; turn < 5; ++turn) {
+        const Vec3 eye = Camera::Main()->Object().Position(), subject = ThePlayer().pointLookAt->Position();
+        const float apart = glm::distance(eye, subject);
+        EXPECT_FALSE(physics::Raycast(subject, eye - subject, apart, boom._layerMask)) << "a wall hides it " << turn;
+        EXPECT_GT(apart, 1.2f) << turn;
+        Play("drag TouchField 400 0\nwait 1.5");
+    }
 }
 
 TEST_F(PlayerTest, AFocusStopsARunningPlayerAndGivesTheViewBack)
