@@ -64,7 +64,7 @@ void PaintInWorld(const Sighting& seen, const View& view, Painter& painter)
     const WorldCanvas& canvas = *seen.canvas;
     const SceneObject& object = canvas.Object();
     const float metresPerPixel = 2 * seen.distance * std::tan(glm::radians(view.fieldOfView) / 2) / Screen::Size().y;
-    painter.SetSurface({Compose(object.Position(), canvas.facesCamera ? view.rotation : object.Rotation(), seen.scale),
+    painter.SetSurface({Compose(object.Position(), object.Rotation(), seen.scale),
                         std::abs(seen.scale.y) / metresPerPixel, canvas.depthTest});
     Paint(ListCanvas(object, {.alpha = seen.alpha}), painter);
 }

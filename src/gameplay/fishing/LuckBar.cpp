@@ -1,6 +1,5 @@
 #include "gameplay/fishing/LuckBar.h"
 
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,7 +30,6 @@ void LuckBar::LateUpdate()
     constexpr float fontSize = 52, glowFrom = 0.7f;
     const float luck = _player->playerFishing->luckForce;
     const float fill = Clamp01(std::round(luck / PlayerFishing::MaxLuckForce * 100) / 100);
-    Object().SetForward(Object().Position() - Camera::Main()->Object().Position());
     _imgLuckBar->SetFillAmount(fill);
     glow->SetAlpha(InverseLerp(glowFrom, 1, fill));
     _txtLuck->SetText(fmt::format("x{:.1f}Luck", luck)).SetFontSize(fontSize * (0.8f + 0.4f * fill));

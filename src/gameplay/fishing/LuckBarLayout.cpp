@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/fishing/LuckBar.h"
 
 #include "art/theme/Theme.h"
@@ -10,6 +11,7 @@ LuckBar& BuildLuckBarLayout(SceneObject& object)
     using namespace theme;
     object.SetActive(false);
     object.Add<WorldCanvas>().depthTest = false;
+    object.Add<CameraFoward>();
     auto& bar = object.Add<LuckBar>();
 
     const Node meter = Node(object).Group("Meter").At(anchors::Center, {150, 0}, {60, 300});

@@ -50,7 +50,6 @@ void PlayerMove::Start()
 
 void PlayerMove::OnTickableUpdated(float)
 {
-    _nameGo->SetForward(came_trans->Forward());
     _nameGo->SetActive(!player->isFishCalt); // a carried fish takes its place
     ProbeGround();                           // also while frozen, or a jump that was under way would never end
     if (player->isCannotMove)

@@ -1,5 +1,6 @@
 #include "art/theme/Theme.h"
 #include "engine/ui/WorldCanvas.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "progression/dialogue/ChainQuestTrigger.h"
 #include "progression/dialogue/SideQuestNpcTrigger.h"
 
@@ -10,7 +11,9 @@ using namespace theme;
 
 WorldCanvas& AddBoard(const NpcZone& npc, std::string name, float sight)
 {
-    auto& canvas = npc.overhead->AddChild(std::move(name)).Add<WorldCanvas>();
+    SceneObject& board = npc.overhead->AddChild(std::move(name));
+    board.Add<CameraFoward>();
+    auto& canvas = board.Add<WorldCanvas>();
     canvas.drawDistance = sight;
     return canvas;
 }

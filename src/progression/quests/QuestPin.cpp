@@ -1,4 +1,5 @@
 #include "progression/quests/QuestPin.h"
+#include "gameplay/camera/CameraFoward.h"
 
 #include "art/theme/IconAndText.h"
 #include "art/theme/Theme.h"
@@ -18,6 +19,7 @@ void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Conditi
     auto& pin = place.AddChild("QuestPin").Add<QuestPin>();
     pin.isWanted = std::move(isWanted);
     pin.picture = pin.Object().AddChild("Picture");
+    pin.picture->Add<CameraFoward>();
     auto& canvas = pin.picture->Add<WorldCanvas>();
     canvas.depthTest = false;
     canvas.isTag = true;

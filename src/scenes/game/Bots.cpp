@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/NameTag.h"
@@ -28,6 +29,7 @@ void AddName(BotController& bot)
     constexpr float height = 2.7f, sight = 30;
     bot._nameGo = TransformExtensions::AddPoint(bot.Object(), "NameTag", axis::Up * height);
     bot.name = AddNameTag(*bot._nameGo);
+    bot._nameGo->Add<CameraFoward>();
     bot._nameGo->Get<WorldCanvas>().drawDistance = sight;
 }
 

@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/effects/Effects.h"
@@ -39,6 +40,7 @@ void BuildChest(SceneObject& object)
 
     chest.VideoIcon = world::AddAt(object, "VideoIcon", {axis::Up * 2.5f});
     chest.VideoIcon->Add<WorldCanvas>();
+    chest.VideoIcon->Add<CameraFoward>();
     theme::Node(*chest.VideoIcon).Icon("icons/ad", 100).Bob();
 
     world::AddZone(object, Bounds::Around({}, Vec3(4)));

@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/theme/Theme.h"
@@ -66,6 +67,7 @@ CameraFishLegend& AddCinematic(GameSceneParts& scene)
 
     SceneObject& halo = root.AddChild("Halo");
     halo.Add<WorldCanvas>();
+    halo.Add<CameraFoward>();
     Node(halo).Hidden().Rays(1500).Spin(-60);
     halo.SetLocalPosition({-1.1f, -0.5f, -3});
     cinematic.halo = halo;

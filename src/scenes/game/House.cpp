@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/effects/Effects.h"
@@ -22,6 +23,7 @@ void AddSign(ConstructionButton& button)
 {
     using namespace theme;
     SceneObject& sign = world::AddAt(*button.buttonTransform, "Holder", {axis::Up * 1.35f});
+    sign.Add<CameraFoward>();
     auto& canvas = sign.Add<WorldCanvas>();
     canvas.metresPerUnit = 0.0078f;
     canvas.drawDistance = world::closeSight;

@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/NameTag.h"
@@ -92,6 +93,7 @@ void AddPlayer(GameSceneParts& scene)
     move.trigger = AddPoint(object, "ObstacleProbe", {0, 1, 0.42f});
     move._nameGo = AddPoint(*player.figure, "NameTag", {0, 2.6f, 0});
     player.name = AddNameTag(*move._nameGo);
+    move._nameGo->Add<CameraFoward>();
     object.Add<InputController>().Init(scene.controller);
 
     scene.controller.player = player;

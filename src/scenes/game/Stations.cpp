@@ -1,3 +1,4 @@
+#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/Person.h"
@@ -75,6 +76,7 @@ SceneObject& AddGlow(const StationPlace& place, std::string name, Color tint)
 Node AddSign(const StationPlace& place)
 {
     const Node sign = AddCanvas(place.overhead->AddChild("Sign"), {520, 170});
+    sign.Add<CameraFoward>();
     sign.Object().SetLocalScale(0.7f);
     sign.Object().SetLocalPosition(-axis::Up * 0.2f);
     sign.Label(std::visit([](auto item) { return std::string(DisplayName(item)); }, place.item), text::Title).Top(76);

@@ -6,7 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "gameplay/camera/CameraCollider.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/islands/Door.h"
 #include "gameplay/player/PlayerAnimator.h"
@@ -132,6 +134,11 @@ TEST_F(PlayerTest, ADragTurnsTheCameraAndThePitchStopsAtItsLimits)
     driver->Drag({700, 650}, {100, -450});
     EXPECT_NEAR(rig.Object().EulerAngles().x, rig.maxY, 0.1f);
     EXPECT_NEAR(rig.Object().EulerAngles().y, 100 * rig.speedRotate, 3);
+
+    // The name over the player's head has turned with it.
+    RunFrames(2);
+    const SceneObject& tag = ThePlayer().name->Object().FindInParents<CameraFoward>()->Object();
+    EXPECT_THAT(tag.Forward(), IsNear(Camera::Main()->Object().Forward(), 0.01f));
 }
 
 TEST_F(PlayerTest, InANarrowRoomTheCameraKeepsOutOfTheWallsAndOffThePlayer)
