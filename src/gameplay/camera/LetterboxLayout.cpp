@@ -1,6 +1,7 @@
 #include "gameplay/camera/CameraFishLegend.h"
 
 #include "art/theme/Theme.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 
 namespace Reelmoor {
 
@@ -12,8 +13,10 @@ void BuildLetterboxLayout(LetterboxPanel& panel)
     screen.Rectangle().CoverScreen();
     screen.Panel(frames::Round, night).Top(190, -60, -60);
     screen.Panel(frames::Round, night).Bottom(190, -60, -60);
-    panel.suspense = screen.Label("Something huge is coming up...", text::Title).Bottom(130).Pulse(0.03f);
-    panel.fanfare = screen.Label("MYTHIC CATCH!", text::Huge).Tint(Gold).Bottom(130).Pulse();
+    panel.suspense = screen.Label("Something huge is coming up...", text::Title).Bottom(130);
+    panel.fanfare = screen.Label("MYTHIC CATCH!", text::Huge).Tint(Gold).Bottom(130);
+    for (SceneObject* pulsing : {panel.suspense.Get(), panel.fanfare.Get()})
+        pulsing->Add<TextScaler>();
 }
 
 } // namespace Reelmoor

@@ -1,6 +1,7 @@
 #include "gameplay/fishing/StrengthBar.h"
 
 #include "art/theme/Theme.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 
 namespace Reelmoor {
 
@@ -25,8 +26,8 @@ StrengthBar& BuildStrengthBarLayout(RectTransform& stage)
     fish.Animation().period = 0.3f;
     bar._pos = marker;
 
-    const LabelNode cheer = root.Label("", text::Title).Named("cheer").Top(76, -104).Pulse(0.05f);
-    cheer.Animation().period = 0.4f;
+    const LabelNode cheer = root.Label("", text::Title).Named("cheer").Top(76, -104);
+    cheer.Add<TextScaler>();
     bar.cheer = cheer;
     return bar;
 }

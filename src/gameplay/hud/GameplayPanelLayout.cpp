@@ -7,6 +7,7 @@
 #include "gameplay/hud/ExperienceBar.h"
 #include "gameplay/hud/widgets/PopupText.h"
 #include "gameplay/hud/widgets/ShinyEffect.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 #include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
@@ -115,8 +116,8 @@ void BuildActions(Hud& hud)
     hud._redNotifySummonBoat = boat.RedDot().Named("_redNotifySummonBoat").At(anchors::TopRight, {-16, -16});
     const ButtonNode cast = MainButton(main, "ThrowBait", "icons/cast", "Cast", Orange);
     hud.ThrowBait = cast;
-    hud.goTextHold =
-        cast.Label("Hold to cast", text::Caption).Named("goTextHold").Bottom(44, -44, -10).Pulse().Hidden();
+    hud.goTextHold = cast.Label("Hold to cast", text::Caption).Named("goTextHold").Bottom(44, -44, -10).Hidden();
+    hud.goTextHold->Add<TextScaler>();
 
     Node(hud)
         .RoundButton("OnJumpClick", "icons/jump", "", Navy)

@@ -2,6 +2,7 @@
 
 #include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 #include "rewards/crates/CrateItemGacha.h"
 #include "rewards/prizes/Ticker.h"
 
@@ -78,7 +79,7 @@ void BuildGachaLayout(UIGachaAnimPanel& panel)
 
     const Node opened = screen.Group("ParticleBoxOpen").Hidden();
     opened.Rays(1300).At(anchors::Center, middle);
-    opened.Label("It's yours!", text::Huge).Tint(Gold).At(anchors::Center, {0, -330}, {900, 130}).Pulse();
+    opened.Label("It's yours!", text::Huge).Tint(Gold).At(anchors::Center, {0, -330}, {900, 130}).Add<TextScaler>();
     Confetti(opened, anchors::Center, middle).playOnEnable = true;
     panel.ParticleBoxOpen = opened;
 

@@ -2,6 +2,7 @@
 
 #include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/prizes/Ticker.h"
 #include "rewards/wheel/ItemOnSpin.h"
@@ -93,7 +94,8 @@ void AddSpinButtons(UILuckyPanel& panel, const Node& body)
     const AmountNode price = Price(once, panel.spin1Cost).Named("spin1timeobj");
     panel.spin1timeobj = price;
     panel.spin1Price = price.Text();
-    panel.freeTxt = once.Label("FREE", text::Heading).Named("freeTxt").Tint(Gold).Bottom(62, 30).Pulse(0.08f);
+    panel.freeTxt = once.Label("FREE", text::Heading).Named("freeTxt").Tint(Gold).Bottom(62, 30);
+    panel.freeTxt->Add<TextScaler>();
     panel.textCountDownFreeTime = body.Label({}, text::Body)
                                       .Named("textCountDownFreeTime")
                                       .FontSize(34)

@@ -1,6 +1,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "gameplay/effects/Effect.h"
 #include "gameplay/hud/widgets/Text3d.h"
+#include "gameplay/hud/widgets/TextScaler.h"
 #include "support/EngineTest.h"
 
 namespace Reelmoor {
@@ -19,6 +20,22 @@ TEST_F(Widgets, Text3dShowsItsFirstStringTwiceAndThenCycles)
         seen += text.loadingTxt->Text();
     }
     EXPECT_EQ(seen, "AAABBCCA");
+}
+
+TEST_F(Widgets, APulsingTextSwellsByAFifthEverySecondAndStartsAfreshWhenShown)
+{
+    SceneObject& text = SceneObject::Create("Text");
+    text.Add<TextScaler>();
+    for (const auto& [seconds, scale] : {std::pair(0.5f, 1.2f), {0.5f, 1.f}, {0.5f, 1.2f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(text.LocalScale().x, scale, 0.02f) << seconds;
+    }
+    RunSeconds(0.25f);
+    text.SetActive(false);
+    text.SetActive(true);
+    EXPECT_EQ(text.LocalScale(), Vec3(1));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(text.LocalScale().x, 1.2f, 0.02f);
 }
 
 TEST_F(Widgets, AnEffectStopsAndThenLeavesItsParent)
