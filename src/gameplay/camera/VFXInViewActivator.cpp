@@ -22,7 +22,8 @@ void VFXInViewActivator::OnValidate()
 
 void VFXInViewActivator::Start()
 {
-    _mainCam = FollowPlayer::Instance()->_mainCamera;
+    if (const FollowPlayer* rig = FollowPlayer::Instance())
+        _mainCam = rig->_mainCamera;
 }
 
 void VFXInViewActivator::OnEnable()

@@ -1,8 +1,8 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/fishing/LuckBar.h"
 
 #include "art/theme/Theme.h"
 #include "engine/ui/WorldCanvas.h"
+#include "gameplay/camera/CameraFoward.h"
 
 namespace Reelmoor {
 

@@ -1,11 +1,11 @@
 #include "progression/quests/QuestPin.h"
-#include "gameplay/camera/CameraFoward.h"
 
 #include "art/theme/IconAndText.h"
 #include "art/theme/Theme.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
 #include "progression/quests/ChainQuestManager.h"

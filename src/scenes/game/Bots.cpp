@@ -1,4 +1,3 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/NameTag.h"
@@ -11,6 +10,7 @@
 #include "gameplay/bots/BotAnimation.h"
 #include "gameplay/bots/BotPlaces.h"
 #include "gameplay/bots/FSMBotBehaviourController.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/player/LaggingTurn.h"
 #include "shop/outfits/PlayerPreviewManager.h"
 

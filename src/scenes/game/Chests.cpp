@@ -1,4 +1,3 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/effects/Effects.h"
@@ -12,6 +11,8 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/Pool.h"
+#include "gameplay/camera/CameraFoward.h"
+#include "gameplay/camera/VFXInViewActivator.h"
 #include "rewards/chests/ChestController.h"
 #include "rewards/chests/ChestItem.h"
 #include "rewards/chests/UITreasureChest.h"
@@ -35,7 +36,7 @@ void BuildChest(SceneObject& object)
     chest.rareChest = model("rareChest", ChestRarity::Rare);
     chest.epicChest = model("epicChest", ChestRarity::Epic);
     chest.legendaryChest = model("legendaryChest", ChestRarity::Legendary);
-    effects::AddTo(object.AddChild("Sparkle"), effects::ChestSparkle);
+    effects::AddTo(object.AddChild("Sparkle"), effects::ChestSparkle).Object().Add<VFXInViewActivator>();
     world::AddAt(object, "Shadow", {-axis::Up * hoverHeight}).Add<BlobShadow>(1.1f);
 
     chest.VideoIcon = world::AddAt(object, "VideoIcon", {axis::Up * 2.5f});

@@ -1,10 +1,10 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/theme/Theme.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/WorldCanvas.h"
 #include "gameplay/camera/CameraFishLegend.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/camera/TouchField.h"
 #include "gameplay/fishing/FishNotification.h"
 #include "gameplay/fishing/FishingTemplates.h"

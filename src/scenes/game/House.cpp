@@ -1,4 +1,3 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/effects/Effects.h"
@@ -7,6 +6,7 @@
 #include "art/world/objects/WorldObjects.h"
 #include "data/GameData.h"
 #include "engine/ui/WorldCanvas.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/house/ConstructionButton.h"
 #include "gameplay/house/RoomController.h"
 #include "gameplay/house/RoomItem.h"

@@ -1,4 +1,3 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/NameTag.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/camera/CameraFoward.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/InputController.h"
 #include "gameplay/player/LaggingTurn.h"

@@ -1,4 +1,3 @@
-#include "gameplay/camera/CameraFoward.h"
 #include "scenes/game/GameSceneParts.h"
 
 #include "art/characters/Person.h"
@@ -9,6 +8,8 @@
 #include "art/world/objects/WorldObjects.h"
 #include "data/DisplayName.h"
 #include "engine/ui/WorldCanvas.h"
+#include "gameplay/camera/CameraFoward.h"
+#include "gameplay/camera/VFXInViewActivator.h"
 #include "rewards/stations/ProgressReward.h"
 #include "rewards/stations/StationManagers.h"
 #include "rewards/stations/Turntable.h"
@@ -69,6 +70,7 @@ SceneObject& AddGlow(const StationPlace& place, std::string name, Color tint)
         particles->tint = tint;
         particles->drawDistance = world::closeSight;
     }
+    glow.Add<VFXInViewActivator>();
     return glow;
 }
 
