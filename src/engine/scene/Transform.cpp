@@ -13,7 +13,10 @@ Vec3 DivideOrZero(Vec3 value, Vec3 by)
 
 void Transform::SetLocalPosition(Vec3 value)
 {
-    changed |= position != value;
+    if (position != value) {
+        changed = true;
+        NoteEdit();
+    }
     position = value;
 }
 
@@ -23,17 +26,25 @@ void Transform::SetLocalRotation(Quat value)
         return;
     rotation = glm::normalize(value);
     changed = true;
+    NoteEdit();
 }
 
 void Transform::SetLocalScale(Vec3 value)
 {
-    changed |= scale != value;
+    if (scale != value) {
+        changed = true;
+        NoteEdit();
+    }
     scale = value;
 }
 
 Quat Transform::Rotation() const
 {
-    return parentTransform ? parentTransform->Rotation() * rotation : rotation;
+    if (rotationCheckedAt != edits) {
+        worldRotation = parentTransform ? parentTransform->Rotation() * rotation : rotation;
+        rotationCheckedAt = edits;
+    }
+    return worldRotation;
 }
 
 Vec3 Transform::WorldScale() const
@@ -59,6 +70,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const
 
 const Mat4& Transform::WorldMatrix() const
 {
+    if (checkedAt == edits)
+        return worldMatrix;
     const Mat4* parentMatrix = parentTransform ? &parentTransform->WorldMatrix() : nullptr;
     if (changed || (parentMatrix && parentVersion != parentTransform->version)) {
         worldMatrix = Compose(position, rotation, scale);
@@ -69,6 +82,7 @@ const Mat4& Transform::WorldMatrix() const
         changed = false;
         ++version;
     }
+    checkedAt = edits;
     return worldMatrix;
 }
 
@@ -90,6 +104,7 @@ void Transform::SetParentTransform(const Transform* value, bool keepWorldPlaceme
     }
     parentTransform = value;
     changed = true;
+    NoteEdit();
 }
 
 } // namespace Reelmoor

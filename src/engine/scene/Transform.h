@@ -51,11 +51,19 @@ protected:
     void SetParentTransform(const Transform* value, bool keepWorldPlacement);
 
 private:
+    void NoteEdit() { ++edits; }
+
+    // Counts the edits to every transform, so that a world matrix brought up to date since the last one is
+    // known to be right without a look up the tree.
+    static inline std::uint64_t edits = 1;
+
     const Transform* parentTransform = nullptr;
     Vec3 position, scale{1};
     Quat rotation;
 
     mutable Mat4 worldMatrix;
+    mutable Quat worldRotation;
+    mutable std::uint64_t checkedAt = 0, rotationCheckedAt = 0; // the count of edits at the last look
     mutable std::uint32_t version = 0, parentVersion = 0;
     mutable bool changed = true;
 };

@@ -108,6 +108,33 @@ TEST_F(SceneTest, TransformsFollowTheirParentsAndSurviveReparenting)
     EXPECT_THROW(parent.SetParent(&parent.AddChild("Below")), std::logic_error);
 }
 
+// A placement that was read once is kept, and must still follow whatever moves above it afterwards.
+TEST_F(SceneTest, AReadPlacementFollowsEveryLaterMoveAbove)
+{
+    SceneObject& top = SceneObject::Create("Top");
+    SceneObject& middle = top.AddChild("Middle");
+    SceneObject& leaf = middle.AddChild("Leaf");
+    middle.SetLocalPosition({0, 0, 1});
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(leaf.Position(), IsNear({0, 0, 2}));
+    EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
+
+    top.SetEulerAngles({0, 90, 0});
+    EXPECT_THAT(leaf.Position(), IsNear({2, 0, 0}));
+    EXPECT_THAT(leaf.Forward(), IsNear(axis::Right));
+    top.SetLocalScale(3);
+    EXPECT_THAT(leaf.Position(), IsNear({6, 0, 0}));
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    elsewhere.SetPosition({0, 10, 0});
+    middle.SetLocalEulerAngles({0, -90, 0});
+    EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
+    EXPECT_THAT(leaf.Position(), IsNear({3, 0, 3}));
+
+    leaf.SetParent(&elsewhere, SceneObject::Keep::LocalPlacement);
+    EXPECT_THAT(leaf.Position(), IsNear({0, 10, 1}));
+    EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
+}
+
 TEST_F(SceneTest, AFailingCallbackIsCountedAndPlayGoesOn)
 {
     struct Broken : Component {
