@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Reelmoor {
 namespace {
@@ -35,8 +36,8 @@ void Crowd::Run(Phase phase)
         if (agent->leap) {
             agent->Fly(dt);
         } else if (agent->WantsToWalk()) {
-            const auto neighbours = NeighboursOf(*agent);
-            agent->Walk(Swerve(*agent, agent->WantedVelocity(), neighbours), Overlap(*agent, neighbours), dt);
+            const auto& around = NeighboursOf(*agent);
+            agent->Walk(Swerve(*agent, agent->WantedVelocity(), around), Overlap(*agent, around), dt);
             agent->WatchProgress(dt);
         } else {
             // Those who stand are never shoved aside.
@@ -47,22 +48,28 @@ void Crowd::Run(Phase phase)
     }
 }
 
-std::vector<const NavAgent*> Crowd::NeighboursOf(const NavAgent& agent) const
+const std::vector<const NavAgent*>& Crowd::NeighboursOf(const NavAgent& agent)
 {
-    std::vector<const NavAgent*> found;
+    nearby.clear();
+    nearest.clear();
     if (!agent.avoidance.enabled || agent.squeezeFor > 0)
-        return found;
+        return nearest;
     const Vec3 here = agent.follower->Position();
     const auto gapTo = [&](const NavAgent* other) {
         return length(Flattened(other->follower->Position() - here)) - agent.radius - other->radius;
     };
-    for (const NavAgent* other : agents)
-        if (other != &agent && other->follower && !other->leap && gapTo(other) < SightRange &&
-            std::abs(other->follower->Position().y - here.y) < (agent.height + other->height) / 2)
-            found.push_back(other);
-    std::ranges::stable_sort(found, {}, gapTo);
-    found.resize(std::min(found.size(), std::size_t(std::clamp(agent.avoidance.maxNeighbours, 0, MostNeighbours))));
-    return found;
+    for (const NavAgent* other : agents) {
+        if (other == &agent || !other->follower || other->leap)
+            continue;
+        const float gap = gapTo(other);
+        if (gap < SightRange && std::abs(other->follower->Position().y - here.y) < (agent.height + other->height) / 2)
+            nearby.push_back({gap, nearby.size(), other});
+    }
+    std::ranges::sort(nearby, {}, [](const Nearby& one) { return std::pair(one.gap, one.order); });
+    const auto most = std::size_t(std::clamp(agent.avoidance.maxNeighbours, 0, MostNeighbours));
+    for (const Nearby& one : nearby | std::views::take(most))
+        nearest.push_back(one.agent);
+    return nearest;
 }
 
 Vec3 Crowd::Swerve(NavAgent& agent, Vec3 wanted, const std::vector<const NavAgent*>& neighbours)

@@ -23,11 +23,19 @@ public:
     std::vector<NavAgent*> agents;
 
 private:
-    std::vector<const NavAgent*> NeighboursOf(const NavAgent& agent) const;
+    // Nearest first. The list is the crowd's own, reused for every agent, and holds until the next call.
+    const std::vector<const NavAgent*>& NeighboursOf(const NavAgent& agent);
     Vec3 Swerve(NavAgent& agent, Vec3 wanted, const std::vector<const NavAgent*>& neighbours);
     static Vec3 Overlap(const NavAgent& agent, const std::vector<const NavAgent*>& neighbours);
 
     dtObstacleAvoidanceQuery avoidance;
+    struct Nearby {
+        float gap;
+        std::size_t order; // of those with the same gap, the earlier agent comes first
+        const NavAgent* agent;
+    };
+    std::vector<Nearby> nearby;
+    std::vector<const NavAgent*> nearest;
 };
 
 } // namespace Reelmoor
