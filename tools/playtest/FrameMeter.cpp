@@ -76,6 +76,8 @@ nlohmann::json FrameMeter::Figures() const
             {"work_ms", Percentile(&Frame::work, 0.5)},
             {"work_ms_p99", Percentile(&Frame::work, 0.99)},
             {"work_ms_max", Percentile(&Frame::work, 1)},
+            {"work_cpu_ms", Percentile(&Frame::workCpu, 0.5)},
+            {"work_cpu_ms_p99", Percentile(&Frame::workCpu, 0.99)},
             {"work_cpu_ms_max", Percentile(&Frame::workCpu, 1)},
             {"draw_calls", mostDrawCalls},
             {"triangles", mostTriangles},
