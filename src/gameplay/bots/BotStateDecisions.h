@@ -23,7 +23,8 @@ class BotActionDecision : public BotStateDecision {
 public:
     bool Decide(BehaviourController& controller) override
     {
-        if (FindBot(controller))
+        // Asked of every transition every frame.
+        if (KnowsBot(controller))
             return std::invoke(test, *_botController->_botAction);
         Log::Error("BotController is null");
         return false;

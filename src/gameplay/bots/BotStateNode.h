@@ -22,6 +22,9 @@ protected:
         return _botController != nullptr;
     }
 
+    // The bot found before, as long as it lives. Each bot has a machine of its own, so the answer holds.
+    bool KnowsBot(const BehaviourController& controller) { return _botController || FindBot(controller); }
+
     Ref<BotController> _botController;
 };
 
