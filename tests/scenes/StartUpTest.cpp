@@ -2,6 +2,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasQueries.h"
+#include "engine/ui/Label.h"
 #include "scenes/Game.h"
 #include "scenes/loading/LoadingScene.h"
 #include "services/ads/AdManager.h"
@@ -56,6 +57,19 @@ TEST_F(StartUpTest, ADrawnLoadingScreenWorksThroughTheWarmUp)
     for (int frame = 0; frame < 2000 && warmedUp == 0; ++frame)
         runtime->RunFrame(0, true);
     EXPECT_EQ(warmedUp, 1);
+}
+
+TEST_F(StartUpTest, TheLoadingDotsGrowTwiceASecond)
+{
+    StartGame({});
+    const Label& label = Scene::Current().FindObject("loadingTxt")->Get<Label>();
+    std::vector<std::string> seen;
+    RunSeconds(0.25);
+    for (int step = 0; step < 6; ++step) {
+        seen.push_back(label.Text());
+        RunSeconds(0.5);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("Loading", "Loading", "Loading.", "Loading..", "Loading...", "Loading"));
 }
 
 TEST_F(StartUpTest, ClosingARewardedCardEarlyPaysNothingAndLetsTheGameGoOn)

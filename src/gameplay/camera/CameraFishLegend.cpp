@@ -17,7 +17,6 @@
 namespace Reelmoor {
 namespace {
 
-constexpr float boilSeconds = 2, riseSeconds = 1, zoomSeconds = 0.2f, holdSeconds = 0.5f;
 constexpr float riseHeight = 50, wideLens = 60, closeLens = 40;
 
 // Where the camera stands, with +z pointing away from the player: out at sea, so that the island is the backdrop.
@@ -32,7 +31,7 @@ void CameraFishLegend::Play(SceneObject& pos)
         Finish();
     }
     fish = pos;
-    endsAt = Time::RealNow() + boilSeconds + riseSeconds + zoomSeconds + holdSeconds;
+    endsAt = Time::RealNow() + lengthSeconds;
     rigPitch = FollowPlayer::Instance()->Object().EulerAngles().x;
     Controller().SetCam(false);
     Object().SetParent(&pos);
@@ -118,7 +117,6 @@ void CameraFishLegend::Finish()
     halo->SetActive(false);
     Object().SetParent(nullptr);
     ThePool().DestroyEffect(splash);
-    ThePool().DestroyEffect(burst);
     ThePool().DestroyFish(fish->Find<Fish>());
 
     letterbox->Hide();

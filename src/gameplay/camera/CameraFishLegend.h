@@ -22,6 +22,10 @@ public:
     // For what would otherwise open over it.
     float SecondsLeft() const;
 
+    static constexpr float boilSeconds = 2, riseSeconds = 1, zoomSeconds = 0.2f, holdSeconds = 0.5f;
+    // The burst goes on until then, and gives itself back.
+    static constexpr float lengthSeconds = boilSeconds + riseSeconds + zoomSeconds + holdSeconds;
+
     Ref<VirtualCamera> _cam;
     Ref<SceneObject> _posVfxWater;
     Ref<SceneObject> halo; // behind the fish

@@ -1,5 +1,6 @@
 #include "gameplay/effects/Effect.h"
 
+#include "core/pools/ClonePoolManager.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -39,6 +40,11 @@ Routine Effect::CoWaitToDestroy()
 void Effect::DestroyEffect()
 {
     Object().SetParent(nullptr, SceneObject::Keep::WorldPlacement);
+    // One taken from a pool goes back to it, rather than stand spent in the world for good.
+    const Template& source = Object().SourceTemplate();
+    const Ref<ClonePoolManager> pools = ClonePoolManager::Instance();
+    if (source && pools && pools->Pools().contains(source.Id()))
+        ClonePoolManager::GetPool(source.Id(), source, false)->ReturnClone(&Object());
 }
 
 void Effect::StopEmitting()

@@ -12,14 +12,15 @@ class TrailRenderer;
 
 enum class EffectType : std::uint8_t { None };
 
-// Particles or a trail in the world that stop after a time and then leave their parent, staying where they are.
+// Particles or a trail in the world that stop after a time and then leave their parent, staying where they are;
+// one that came from a pool goes back to it instead.
 class Effect : public Component {
 public:
     virtual void SetInfo(Vec3 upDir);
     // The whole timed course, and the part of it from the stop on.
     virtual Routine WaitToDestroy();
     void WaitAndDestroyEffect() { StartRoutine(CoWaitToDestroy()); }
-    // Only detaches it.
+    // Detaches it, and gives a pooled one back.
     virtual void DestroyEffect();
     EffectType Type() const { return effectType; }
 

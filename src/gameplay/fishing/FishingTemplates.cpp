@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/Pool.h"
+#include "gameplay/camera/CameraFishLegend.h"
+#include "gameplay/effects/Effect.h"
 #include "gameplay/fishing/Bobber.h"
 #include "gameplay/fishing/CircleEffect.h"
 #include "gameplay/fishing/Fish.h"
@@ -132,7 +134,14 @@ void AddFishingTemplates(Pool& pool)
     pool.circleEffect = {"CircleEffect", BuildTapRing};
     pool.target = {"Target", [](SceneObject& object) { object.Add<Target>(); }};
     pool.vfxWater = EffectTemplate(effects::MythicSplash);
-    pool.vfxExplosion = EffectTemplate(effects::MythicBurst);
+    pool.vfxExplosion = {std::string(effects::MythicBurst), [](SceneObject& object) {
+                             constexpr float longestLife = 1.3f; // of the burst's sparks
+                             auto& burst = object.Add<Effect>();
+                             burst.particleSystem = effects::AddTo(object, effects::MythicBurst, false);
+                             burst.seftDestroy = true;
+                             burst.waitToDestroyTime = CameraFishLegend::lengthSeconds;
+                             burst.waitToStopTime = longestLife;
+                         }};
 }
 
 } // namespace Reelmoor

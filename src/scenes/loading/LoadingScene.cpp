@@ -6,7 +6,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "scenes/Game.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -25,14 +24,7 @@ void LoadingScene::Start()
 
 void LoadingScene::Update()
 {
-    constexpr float secondsPerText = 0.5f;
     time_count += Time::Delta();
-    timer += Time::Delta();
-    if (timer > secondsPerText) {
-        timer = 0;
-        loadingTxt->SetText(loadings[c]);
-        c = (c + 1) % loadings.size();
-    }
     if (std::exchange(wasDrawn, false))
         WarmUp();
 }
@@ -57,7 +49,6 @@ Routine LoadingScene::Boot()
     Runtime::Current().verticalSync = false;
     imgFill->SetFillAmount(0);
     time_count = 0;
-    loadingTxt->SetText(loadings.front());
     co_await Seconds(settleSeconds);
 
     remoteConfigManager->SetActive(true);

@@ -1,6 +1,7 @@
 #include "art/theme/Seascape.h"
 #include "art/theme/Theme.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/hud/widgets/Text3d.h"
 #include "scenes/loading/LoadingScene.h"
 
 namespace Reelmoor {
@@ -29,9 +30,11 @@ void BuildLoadingLayout(LoadingScene& scene)
 
     const BarNode bar = root.Bar(Yellow).At(anchors::Bottom, {0, 44}, {1000, 60});
     scene.imgFill = bar.Filling().Named("imgFill");
-    scene.loadingTxt =
+    const LabelNode label =
         root.Label({}, text::Value).Named("loadingTxt").At(anchors::Bottom, {50, 110}, {260, 56}).Align(anchors::Left);
-    scene.loadings = {"Loading", "Loading.", "Loading..", "Loading..."};
+    auto& loading = label.Add<Text3d>();
+    loading.loadingTxt = label;
+    loading.loadings = {"Loading", "Loading.", "Loading..", "Loading..."};
 }
 
 } // namespace Reelmoor

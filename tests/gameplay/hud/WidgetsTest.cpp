@@ -1,3 +1,4 @@
+#include "core/pools/ClonePoolManager.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "gameplay/effects/Effect.h"
 #include "gameplay/hud/widgets/Text3d.h"
@@ -54,6 +55,34 @@ TEST_F(Widgets, AnEffectStopsAndThenLeavesItsParent)
     EXPECT_NE(sparks.Parent(), nullptr);
     RunSeconds(0.4f);
     EXPECT_EQ(sparks.Parent(), nullptr);
+}
+
+// As the mythic catch's burst is: the cinematic never gives it back.
+TEST_F(Widgets, APooledEffectGoesBackToItsPoolOnceSpentAndIsTakenAgain)
+{
+    Spawn<ClonePoolManager>();
+    const Template burst{"Burst", [](SceneObject& object) {
+                             auto& effect = object.Add<Effect>();
+                             effect.particleSystem = object.Add<ParticleSystem>();
+                             effect.waitToDestroyTime = 1;
+                             effect.waitToStopTime = 0.5f;
+                             effect.seftDestroy = true;
+                         }};
+    ClonePool& pool = *ClonePoolManager::GetPool(burst, 0, true);
+    SceneObject& holder = SceneObject::Create("Holder");
+    SceneObject& taken = pool.TakeClone(&holder);
+    RunSeconds(1.4f);
+    EXPECT_TRUE(taken.IsActive());
+    EXPECT_EQ(pool.Cached(), 0);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(taken.IsActive());
+    EXPECT_EQ(taken.Parent(), nullptr);
+    EXPECT_EQ(pool.Cached(), 1);
+
+    EXPECT_EQ(&pool.TakeClone(), &taken);
+    RunSeconds(1.6f);
+    EXPECT_EQ(pool.Cached(), 1);
+    EXPECT_EQ(Logged("twice"), 0);
 }
 
 } // namespace
