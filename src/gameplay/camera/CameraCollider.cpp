@@ -67,9 +67,12 @@ float CameraCollider::RoomBehind(float degrees) const
 // In a narrow room, the camera turns round its target to where there is room, and back once there is room behind.
 void CameraCollider::SeekRoom()
 {
-    constexpr float roomy = 1.8f, betterBy = 0.5f, preferAhead = 0.004f, rate = 3;
+    // Gently, and the shorter way: a swing right across the player's back loses them.
+    constexpr float roomy = 1.8f, betterBy = 0.5f, preferAhead = 0.004f, preferNear = 0.004f, rate = 2;
     constexpr float turns[] = {0, 40, -40, 80, -80};
-    const auto score = [this](float degrees) { return RoomBehind(degrees) - preferAhead * std::abs(degrees); };
+    const auto score = [this](float degrees) {
+        return RoomBehind(degrees) - preferAhead * std::abs(degrees) - preferNear * std::abs(degrees - roomTurn);
+    };
     if (RoomBehind(0) >= roomy) {
         roomTurn = 0;
     } else {

@@ -19,6 +19,8 @@ public:
     void ZoomOut();
     // Goes half the way to `distance`, within the limits.
     void SetPosition(float distance);
+    // Degrees it has turned round its target, by itself, to find room in a narrow place.
+    float Turned() const { return turned; }
 
     Ref<SceneObject> _target;
     Ref<SceneObject> _cam; // moved along its parent's z

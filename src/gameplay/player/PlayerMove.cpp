@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/camera/CameraCollider.h"
+#include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/Player.h"
@@ -97,7 +99,13 @@ void PlayerMove::Land()
 void PlayerMove::ReadStick()
 {
     const Vec2 stick = player->joystick->Direction();
-    dir = Flattened(came_trans->Rotation() * Vec3(stick.x, 0, stick.y));
+    // A camera that turns by itself in a narrow place does not bend a walk under way: the push keeps the view
+    // that it began in, and the next push takes the new one. A drag still turns the walk at once.
+    const auto rig = FollowPlayer::Instance();
+    const float turned = rig && rig->_cameraCollider ? rig->_cameraCollider->Turned() : 0;
+    if (!player->isMove)
+        pushTurn = turned;
+    dir = Flattened(AngleAxis(pushTurn - turned, axis::Up) * came_trans->Rotation() * Vec3(stick.x, 0, stick.y));
     player->isMove = glm::length(dir) > 0;
     // The step goes the way the body faced before it turns.
     heading = Normalized(Flattened(Object().Forward()));

@@ -47,6 +47,7 @@ private:
     Ref<SceneObject> came_trans;
     Vec3 dir; // where the stick points, level and in the world
     Vec3 heading;
+    float pushTurn = 0; // how far the camera had turned by itself when the stick was pushed
     bool isCheckGround = true, isObtacleFont = false;
 };
 

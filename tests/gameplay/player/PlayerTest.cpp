@@ -155,6 +155,29 @@ TEST_F(PlayerTest, InANarrowRoomTheCameraKeepsOutOfTheWallsAndOffThePlayer)
     }
 }
 
+// Walking back out of the Volcano shrine's corner, the camera swings round by itself; the walk goes on the way the
+// stick was pushed, and only the next push takes the new view.
+TEST_F(PlayerTest, ACameraThatTurnsByItselfDoesNotBendAWalkUnderWay)
+{
+    Play("teleport NPC_9\nwait 1\nteleport DoorFrame\nstick 0 -1\nwait 0.25\nstick 0 0\nwait 1.5");
+    Play("drag TouchField 200 0\nwait 1.5\ndrag TouchField 200 0\nwait 1.5\ndrag TouchField 200 0\nwait 1.5");
+    Play("stick 0 1\nwait 1.2\nstick 0 0\nwait 1");
+    const CameraCollider& boom = FollowPlayer::Instance()->CameraCollider();
+    const auto yaw = [] { return ThePlayer().Object().EulerAngles().y; };
+    Play("stick 0 -1\nwait 0.1");
+    const float turnedAtPush = boom.Turned(), held = yaw();
+    float turnedMost = 0;
+    for (int sample = 0; sample < 10; ++sample) {
+        Play("wait 0.1");
+        turnedMost = std::max(turnedMost, std::abs(boom.Turned() - turnedAtPush));
+        EXPECT_NEAR(DeltaAngle(held, yaw()), 0, 2) << sample;
+    }
+    ASSERT_GT(turnedMost, 60) << "the camera swung round meanwhile";
+
+    Play("stick 0 0\nwait 0.5\nstick 0 -1\nwait 0.2");
+    EXPECT_GT(std::abs(DeltaAngle(held, yaw())), 30) << "a new push walks in the new view";
+}
+
 TEST_F(PlayerTest, AFocusStopsARunningPlayerAndGivesTheViewBack)
 {
     Play("stick 0 -1\nwait 0.3");
