@@ -74,8 +74,12 @@ void PlayerOutFit::ResetOutFit()
 // The event does not say whether its item went on or came off, so the records decide.
 void PlayerOutFit::OnOutFitChange(const OutFitChangeEvent& event)
 {
-    if (_unitViews.contains(event.type))
-        ShowWorn();
+    if (!_unitViews.contains(event.type))
+        return;
+    ShowWorn();
+    // A hairstyle just bought or put on is still being chosen: it stays bare-headed, as it was tried on.
+    if (IsPreview && event.type == Hair)
+        _unitViews.at(Hair).SetSkin(Hair, catalogue::WornId(Hair), true);
 }
 
 void PlayerOutFit::OnOutFitPreView(const OutFitPreviewEvent& event)

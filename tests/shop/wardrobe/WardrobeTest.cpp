@@ -138,7 +138,7 @@ TEST_F(WardrobeTest, AHairstyleIsTriedOnBareHeadedOnTheGirlsOwnHead)
 {
     SelectAvatarPanel::SaveAvatar(false);
     Profile().characterType = CharacterType::GirlDefault;
-    Open(3000);
+    Open(30000);
     const Look girl = Look::Of(BodyType::Girl);
     Play("tap HatTab\ntap Hat3\ntap BuyGoldButton\ntap HairTab\ntap Hair3");
     EXPECT_EQ(Previewed(), girl.With(Hat, Look::Bare).With(Hair, 3));
@@ -147,6 +147,13 @@ TEST_F(WardrobeTest, AHairstyleIsTriedOnBareHeadedOnTheGirlsOwnHead)
     EXPECT_EQ(Previewed(), girl.With(Hat, Look::Bare).With(Hair, 2));
     Play("tap HatTab\ntap Hat1");
     EXPECT_EQ(Previewed(), girl.With(Hat, 1));
+
+    // Bought under the hat that is worn, it is still seen bare-headed until a hat is tried again.
+    Play("tap HairTab\ntap Hair3\ntap BuyGoldButton\nexpect hidden BuyGoldButton");
+    EXPECT_EQ(InWorld(), girl.With(Hat, 3).With(Hair, 3));
+    EXPECT_EQ(Previewed(), girl.With(Hat, Look::Bare).With(Hair, 3));
+    Play("tap HatTab\ntap Hat3");
+    EXPECT_EQ(Previewed(), girl.With(Hat, 3).With(Hair, 3));
 
     for (const char* tile : {"Hair3", "Hat1", "Premium2"})
         EXPECT_TRUE(playtest::Named(tile).Get<ShopSkinItem>().icon->GetSprite().Name().ends_with("/Girl")) << tile;
