@@ -14,6 +14,7 @@
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/SettingPanel.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/adbreak/RewardInterItem.h"
@@ -27,11 +28,13 @@ const std::vector<RawRewardInterData>& Rows()
     return Tables().RawRewardInterData.rawRewardInterDatas;
 }
 
-// A break must not cost the player a cast or a fish, nor take the camera from a screen that has it.
+// A break must not cost the player a cast or a fish, nor take the camera from a screen that has it. The settings
+// leave the HUD up but stop time, so a break would sit frozen under them.
 bool IsQuietMoment()
 {
     const PlayerFishing& fishing = *ThePlayer().playerFishing;
-    return !UI().IsAnyOtherUIPanelActive() && UI().gameplayPanel->IsVisible() && !fishing.IsFishing() &&
+    return !UI().IsAnyOtherUIPanelActive() && !UI().settingPanel->IsVisible() && UI().gameplayPanel->IsVisible() &&
+           !fishing.IsFishing() &&
            !fishing.LuckBar().Object().IsActive() && !Controller().cameraFishLegend->IsPlaying() &&
            !AdManager::Instance()->isShowingAds;
 }

@@ -43,11 +43,15 @@ TEST_F(LongAdBreak, OneThatIsDueWaitsOutTheMeterAndTheFight)
     EXPECT_TRUE(PlayerIsFree());
 }
 
-TEST_F(LongAdBreak, OneThatIsDueWaitsForTheDailyPanelToClose)
+TEST_F(LongAdBreak, OneThatIsDueWaitsForTheDailyPanelAndTheSettingsToClose)
 {
     Play("start\ndismiss\ntap EventClick\nwait 125");
     EXPECT_FALSE(IsOpen());
-    Play("tap DailyPanel/Close\nexpect visible AdBreakPanel");
+    Play("tap DailyPanel/Close\nexpect visible AdBreakPanel\nad watch\ntap AdBreakPanel/OnClaim");
+    // The settings stop time but leave the HUD up.
+    Play("tap OnSettingClick\nwait 95");
+    EXPECT_FALSE(IsOpen());
+    Play("tap SettingPanel/Close\nexpect visible AdBreakPanel");
 }
 
 TEST_F(LongAdBreak, DecliningToRatePostponesTheNextAndLeavesAnOpenOneClaimable)
