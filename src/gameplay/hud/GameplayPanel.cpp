@@ -118,6 +118,14 @@ void GameplayPanel::ExitFishMode()
     ThePlayer().ResetFishCalt();
 }
 
+void GameplayPanel::DropHeldFish()
+{
+    Profile().fishType = FishType::Default;
+    Profile().Save();
+    ItemSelectInGame::UpdateSlots();
+    ExitFishMode();
+}
+
 void GameplayPanel::SetUIForFishingState()
 {
     isInFishMode = false;

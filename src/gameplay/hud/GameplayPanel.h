@@ -30,6 +30,8 @@ public:
     void EnterFishMode() { isInFishMode = true; }
     // Also drops the carried fish.
     void ExitFishMode();
+    // Lets go of the fish in hand, sold or slipped into the water, and its slot lets go of it too.
+    void DropHeldFish();
     void SetUIForFishingState();
     // Brings back the cast button, which stays away while automatic fishing casts for the player.
     void ShowCastButton();

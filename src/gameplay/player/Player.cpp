@@ -124,6 +124,9 @@ void Player::OnCollisionExit(const Contact& contact)
 void Player::FallInWater()
 {
     isSwimingIdle = isSwiming = true;
+    // The carried fish slips from the hand, and the hotbar must not go on showing it held.
+    if (Profile().fishType != FishType::Default)
+        UI().gameplayPanel->DropHeldFish();
     ResetFishCalt();
     playerConfig.speed = Tables().gameConfig.swimmingSpeed;
     PlaySound(MusicSoundType::WaterSplash);

@@ -36,14 +36,6 @@ int SellBag(int multiplier)
     return count;
 }
 
-void DropHeldFish()
-{
-    Profile().fishType = FishType::Default;
-    Profile().Save();
-    ItemSelectInGame::UpdateSlots();
-    UI().gameplayPanel->ExitFishMode();
-}
-
 } // namespace
 
 void UITradePanel::SellAll()
@@ -92,7 +84,7 @@ void UITradePanel::UpdateFishInventoryDisplay()
 void UITradePanel::OnFishSold(const FishInventoryUpdatedEvent& event)
 {
     if (event.Inventory.empty())
-        DropHeldFish();
+        UI().gameplayPanel->DropHeldFish();
 }
 
 void UITradePanel::SellTripled()
@@ -103,7 +95,7 @@ void UITradePanel::SellTripled()
 
 void UITradePanel::FinishSale(const std::string& analyticsEvent, const std::string& counter)
 {
-    DropHeldFish();
+    UI().gameplayPanel->DropHeldFish();
     TrackingManager::TrackEvent(analyticsEvent, counter, ++totalSell);
     PlaySound(MusicSoundType::sell);
 }

@@ -47,6 +47,16 @@ TEST_F(Hotbar, CatchesAndChoicesShiftTheFishAlongUntilARefreshPutsTheRarestFirst
     EXPECT_EQ(Shown(), (Species{Sailfish, WhaleShark, SeaTurtle, Octopus}));
 }
 
+TEST_F(Hotbar, AFishThatSlipsFromTheHandInTheWaterLeavesItsSlotToo)
+{
+    Profile().AddFishToInventory(Crab, FishRarity::Common);
+    Play("start\ntap FishSlot1\nexpect visible FishSlot1/ItemSelect\nteleport HomePortPier\nwait 0.5\nstick 0 1\nwait 2");
+    ASSERT_TRUE(ThePlayer().isSwimingIdle);
+    EXPECT_FALSE(ThePlayer().isFishCalt);
+    EXPECT_FALSE(Slot("FishSlot1").IsSelected()) << "nothing is in the hand";
+    EXPECT_EQ(Profile().fishType, Default);
+}
+
 TEST_F(Hotbar, ATapTakesTheSlotsItemInHandAndASecondPutsItAway)
 {
     Profile().AddFishToInventory(Crab, FishRarity::Common);
