@@ -5,7 +5,8 @@
 namespace Reelmoor {
 
 // Keeps the fly-ins out of sight while a screen has put the counters away, as the leaderboard does: they would
-// cross it towards nothing. Each reward still lands when it would have.
+// cross it towards nothing. Each reward still lands when it would have. The toasts of catches and sales, which speak
+// of the money, go with them.
 class FlyInSight final : public Widget {
 public:
     Ref<BaseUI> counters;

@@ -14,7 +14,9 @@
 #include "gameplay/fishing/StrengthBar.h"
 #include "gameplay/fishing/TextWarning.h"
 #include "gameplay/fishing/ThrowBaitButton.h"
+#include "gameplay/hud/FlyInSight.h"
 #include "gameplay/hud/GameplayPanel.h"
+#include "gameplay/hud/MoneyPanel.h"
 #include "gameplay/islands/ScrollingArrow.h"
 #include "gameplay/player/AnimationEnvent.h"
 #include "gameplay/player/Player.h"
@@ -91,6 +93,8 @@ void AddFishing(GameSceneParts& scene)
     hud.textWarning = AddBiteWarning(*hud.stage);
     hud.newFishPanel = scene.ui.newFishPanel = scene.AddPanel(BuildNewFishLayout);
     scene.ui.fishNotification = scene.AddPanel(BuildFishNotificationLayout);
+    // Over the windows, but a catch's toast would cover the leaderboard's rows.
+    scene.ui.fishNotification->Object().Add<FlyInSight>().counters = scene.ui.moneyPanel;
 
     auto& tutorial = scene.AddManager<TutorialManager>();
     BuildTutorialLayout(tutorial, *hud.ThrowBait, hud.strengthBar->Object());

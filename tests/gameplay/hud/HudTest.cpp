@@ -136,7 +136,7 @@ TEST_F(Hud, AutomaticFishingNeedsTheRodAndEndsWithAStepOrAnotherSlot)
     expectAuto(false);
 }
 
-TEST_F(Hud, FlyInsStayOffTheLeaderboardAndTheMoneyStaysOverTheCatchToast)
+TEST_F(Hud, FlyInsAndToastsStayOffTheLeaderboardAndTheMoneyStaysOverTheCatchToast)
 {
     Play("start\ndismiss\ntap ShowLeaderBoard\nwait 1");
     const int gems = Profile().Gem;
@@ -147,7 +147,13 @@ TEST_F(Hud, FlyInsStayOffTheLeaderboardAndTheMoneyStaysOverTheCatchToast)
     EXPECT_FALSE(canvas::IsVisible(flyIn)) << "it would cross the board towards a counter that is put away";
     Play("wait 2");
     EXPECT_EQ(Profile().Gem, gems + 7);
+    const SceneObject& toast = UI().fishNotification->Object();
+    UI().fishNotification->NotifyInventoryFull();
+    Play("wait 0.5");
+    EXPECT_TRUE(UI().fishNotification->IsVisible());
+    EXPECT_FALSE(canvas::IsVisible(toast)) << "it would cover the board's rows";
     Play("tap LeaderBoardPanel/Close\nwait 0.6");
+    EXPECT_TRUE(canvas::IsVisible(toast));
     FlyGems(3);
     Play("wait 0.3");
     EXPECT_TRUE(canvas::IsVisible(flyIn));
