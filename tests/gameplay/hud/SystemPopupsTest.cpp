@@ -44,6 +44,40 @@ TEST_F(SystemPopups, StrokesGoOnWithEitherSwitchAndWithBothOffNothingSounds)
         EXPECT_TRUE(source->IsMuted() || !source->IsPlaying()) << source->Object().Name();
 }
 
+TEST_F(SystemPopups, WithBothSwitchesOffNothingSoundsOnFootAfloatAtACatchOrUnderSail)
+{
+    Play("pref TUTORIAL_COMPLETE_2 1\nstart\ndismiss\ntap OnSettingClick\ntap ChangeSound\ntap ChangeMusic\ndismiss");
+    std::string heard;
+    const auto listen = [&](double seconds) {
+        driver->RunUntil(
+            [&] {
+                for (const AudioSource* source : Scene::Current().FindAll<AudioSource>())
+                    if (source->IsPlaying() && !source->IsMuted() && heard.empty())
+                        heard = source->Object().Name();
+                return false;
+            },
+            seconds);
+    };
+    const auto expectSilence = [&](const char* where) {
+        EXPECT_EQ(heard, "") << where;
+        heard.clear();
+    };
+    driver->SetStick({0, 1});
+    listen(2);
+    expectSilence("walking");
+    Play("teleport HomePortPier\nwait 0.5\nstick 0 1");
+    listen(2.5);
+    ASSERT_TRUE(ThePlayer().isSwimingIdle);
+    expectSilence("swimming");
+    Play("stick 0 0\nteleport HomePortPier\nfish 1");
+    listen(6);
+    expectSilence("after a catch, with its toast, fly-ins and popups");
+    Play("dismiss\npier\nboard\nstick 0 1");
+    listen(3);
+    ASSERT_TRUE(ThePlayer().IsOnBoat());
+    expectSilence("sailing");
+}
+
 TEST_F(SystemPopups, ALowRatingIsAskedAgainAfterFiftyCatchesAndFiveStarsNever)
 {
     Play("start");
