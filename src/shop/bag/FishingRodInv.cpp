@@ -9,6 +9,7 @@
 #include "gameplay/sound/SoundManager.h"
 #include "shop/cards/CardText.h"
 #include "shop/cards/Unlocks.h"
+#include "shop/hotbar/ItemSelectInGame.h"
 
 namespace Reelmoor {
 
@@ -35,6 +36,8 @@ void FishingRodInv::OnEquip()
     if (Profile().rodType == rodtype)
         return;
     ThePlayer().playerFishing->ForceCancelFishingWhenChangeRod();
+    // That brings the rod out, so the hotbar takes it too, and lets go of a carried fish or the boat.
+    ItemSelectInGame::TakeRod();
     unlocks::Equip(rodtype);
 }
 

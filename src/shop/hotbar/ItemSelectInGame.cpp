@@ -119,6 +119,13 @@ void ItemSelectInGame::OnFishSelectedFromInventory(FishType newFishType)
     UnmarkGear();
 }
 
+void ItemSelectInGame::TakeRod()
+{
+    const auto rod = std::ranges::find_if(allItems, [](const ItemSelectInGame* slot) { return slot->isFishingRodSlot; });
+    if (rod != allItems.end() && !(*rod)->isSelected)
+        (*rod)->ToggleSelect();
+}
+
 std::vector<FishType> ItemSelectInGame::ShownFish()
 {
     std::vector<FishType> types;

@@ -22,6 +22,9 @@ public:
     // These shift the fish slots along instead, until the next UpdateSlots.
     static void OnNewFishCaught(FishType newFishType);
     static void OnFishSelectedFromInventory(FishType newFishType);
+    // Takes the rod in hand as a tap on its slot does, letting go of a carried fish or the boat; nothing when it is
+    // in hand already.
+    static void TakeRod();
 
     void ToggleSelect();
     void Deselect();

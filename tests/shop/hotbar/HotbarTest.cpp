@@ -57,6 +57,29 @@ TEST_F(Hotbar, AFishThatSlipsFromTheHandInTheWaterLeavesItsSlotToo)
     EXPECT_EQ(Profile().fishType, Default);
 }
 
+TEST_F(Hotbar, ARodEquippedFromTheBagComesIntoTheHandInPlaceOfAFishOrTheBoat)
+{
+    Profile().AddFishToInventory(Crab, FishRarity::Common);
+    Profile().SetUnlockSkin(FishingRodType::Silver);
+    const auto expectRodInHand = [&](const char* before) {
+        SCOPED_TRACE(before);
+        EXPECT_TRUE(Slot("RodSlot").IsSelected());
+        for (const char* other : {"BoatSlot", "FishSlot1"})
+            EXPECT_FALSE(Slot(other).IsSelected()) << other;
+        EXPECT_TRUE(ThePlayer().playerFishing->IsBring());
+        EXPECT_FALSE(ThePlayer().isFishCalt);
+        EXPECT_EQ(Profile().fishType, Default);
+        EXPECT_TRUE(UI().gameplayPanel->ThrowBait->IsActive());
+        EXPECT_FALSE(UI().gameplayPanel->ThrowBoat->IsActive());
+    };
+    Play("start\ntap FishSlot1\nwait 0.5\ntap OnInventoryClick\ntap RodsTab\ntap UIInventoryPanel/SilverCard\n"
+         "tap UIInventoryPanel/OnClose\nwait 1");
+    expectRodInHand("a carried fish");
+    Play("tap BoatSlot\ntap OnInventoryClick\ntap RodsTab\ntap UIInventoryPanel/Rod_NormalCard\n"
+         "tap UIInventoryPanel/OnClose\nwait 1");
+    expectRodInHand("the boat");
+}
+
 TEST_F(Hotbar, ATapTakesTheSlotsItemInHandAndASecondPutsItAway)
 {
     Profile().AddFishToInventory(Crab, FishRarity::Common);
