@@ -34,9 +34,8 @@ bool IsQuietMoment()
 {
     const PlayerFishing& fishing = *ThePlayer().playerFishing;
     return !UI().IsAnyOtherUIPanelActive() && !UI().settingPanel->IsVisible() && UI().gameplayPanel->IsVisible() &&
-           !fishing.IsFishing() &&
-           !fishing.LuckBar().Object().IsActive() && !Controller().cameraFishLegend->IsPlaying() &&
-           !AdManager::Instance()->isShowingAds;
+           !fishing.IsFishing() && !fishing.LuckBar().Object().IsActive() &&
+           !Controller().cameraFishLegend->IsPlaying() && !AdManager::Instance()->isShowingAds;
 }
 
 } // namespace

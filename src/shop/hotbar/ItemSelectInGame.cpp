@@ -121,7 +121,8 @@ void ItemSelectInGame::OnFishSelectedFromInventory(FishType newFishType)
 
 void ItemSelectInGame::TakeRod()
 {
-    const auto rod = std::ranges::find_if(allItems, [](const ItemSelectInGame* slot) { return slot->isFishingRodSlot; });
+    const auto rod =
+        std::ranges::find_if(allItems, [](const ItemSelectInGame* slot) { return slot->isFishingRodSlot; });
     if (rod != allItems.end() && !(*rod)->isSelected)
         (*rod)->ToggleSelect();
 }

@@ -50,7 +50,8 @@ TEST_F(Hotbar, CatchesAndChoicesShiftTheFishAlongUntilARefreshPutsTheRarestFirst
 TEST_F(Hotbar, AFishThatSlipsFromTheHandInTheWaterLeavesItsSlotToo)
 {
     Profile().AddFishToInventory(Crab, FishRarity::Common);
-    Play("start\ntap FishSlot1\nexpect visible FishSlot1/ItemSelect\nteleport HomePortPier\nwait 0.5\nstick 0 1\nwait 2");
+    Play("start\ntap FishSlot1\nexpect visible FishSlot1/ItemSelect\n"
+         "teleport HomePortPier\nwait 0.5\nstick 0 1\nwait 2");
     ASSERT_TRUE(ThePlayer().isSwimingIdle);
     EXPECT_FALSE(ThePlayer().isFishCalt);
     EXPECT_FALSE(Slot("FishSlot1").IsSelected()) << "nothing is in the hand";
