@@ -83,7 +83,8 @@ nlohmann::json FrameMeter::Figures() const
             {"triangles", mostTriangles},
             {"peak_mb", PeakMegabytes()},
             {"resident_mb", ResidentMegabytes()},
-            {"allocated_mb", AllocatedMegabytes()}};
+            {"allocated_mb", AllocatedMegabytes()},
+            {"cpu_s", Rounded(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) / 1e3)}};
 }
 
 double FrameMeter::Percentile(double Frame::* figure, double share) const
