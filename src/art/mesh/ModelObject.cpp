@@ -10,16 +10,30 @@ namespace {
 
 using SharedMesh = std::shared_ptr<const Mesh>;
 
-// The main mesh, then one for each piece.
-const std::vector<SharedMesh>& MeshesOf(std::string_view name)
+// What a model's objects are made of. Its meshes take the triangles of a model built for them alone, so that
+// nothing keeps a second copy.
+struct Attachable {
+    struct Piece {
+        std::string name;
+        Vec3 pivot;
+    };
+
+    std::vector<ModelAnchor> anchors;
+    std::vector<Piece> pieces;
+    std::vector<SharedMesh> meshes; // the main mesh, then one for each piece
+};
+
+const Attachable& AttachableOf(std::string_view name)
 {
-    static kit::SharedCache<std::vector<SharedMesh>> cache;
+    static kit::SharedCache<Attachable> cache;
     return cache.Get(name, [name] {
-        const Model& model = ModelLibrary::Get(name);
-        std::vector meshes{Mesh::Make(model.mesh)};
-        for (const ModelPiece& piece : model.pieces)
-            meshes.push_back(Mesh::Make(piece.mesh));
-        return meshes;
+        Model model = BuildModel(name);
+        Attachable attachable{std::move(model.anchors), {}, {Mesh::Make(std::move(model.mesh))}};
+        for (ModelPiece& piece : model.pieces) {
+            attachable.pieces.push_back({std::move(piece.name), piece.pivot});
+            attachable.meshes.push_back(Mesh::Make(std::move(piece.mesh)));
+        }
+        return attachable;
     });
 }
 
@@ -27,8 +41,7 @@ const std::vector<SharedMesh>& MeshesOf(std::string_view name)
 
 MeshRenderer& AttachModel(SceneObject& object, std::string_view name)
 {
-    const Model& model = ModelLibrary::Get(name);
-    const std::vector<SharedMesh>& meshes = MeshesOf(name);
+    const Attachable& model = AttachableOf(name);
     for (const ModelAnchor& anchor : model.anchors) {
         SceneObject& child = object.AddChild(anchor.name);
         child.SetLocalPosition(anchor.position);
@@ -37,14 +50,14 @@ MeshRenderer& AttachModel(SceneObject& object, std::string_view name)
     for (std::size_t i = 0; i < model.pieces.size(); ++i) {
         SceneObject& child = object.AddChild(model.pieces[i].name);
         child.SetLocalPosition(model.pieces[i].pivot);
-        child.Add<MeshRenderer>(meshes[i + 1]);
+        child.Add<MeshRenderer>(model.meshes[i + 1]);
     }
-    return object.Add<MeshRenderer>(meshes.front());
+    return object.Add<MeshRenderer>(model.meshes.front());
 }
 
 void PrepareModel(std::string_view name)
 {
-    MeshesOf(name);
+    AttachableOf(name);
 }
 
 SharedMesh WholeMesh(std::string_view name)

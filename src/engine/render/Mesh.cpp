@@ -5,6 +5,7 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/gtx/hash.hpp>
 
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -37,16 +38,37 @@ std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices)
     return packed;
 }
 
-std::unique_ptr<Geometry> Upload(const std::vector<PackedVertex>& packed, const std::vector<std::uint32_t>& indices)
+// A vertex without its joint, for what has none: the shader that draws it reads no joint.
+struct StaticVertex {
+    Vec3 position;
+    std::uint32_t normalAndGlow, color;
+};
+
+std::unique_ptr<Geometry> Layout(bool jointed)
 {
     using enum Geometry::Attribute::Type;
-    auto geometry = std::make_unique<Geometry>(
-        Geometry(sizeof(PackedVertex), {{Float, 3, offsetof(PackedVertex, position)},
-                                        {SignedUnitByte, 4, offsetof(PackedVertex, normalAndGlow)},
-                                        {UnitByte, 4, offsetof(PackedVertex, color)},
-                                        {Float, 1, offsetof(PackedVertex, joint)}}));
+    static_assert(offsetof(StaticVertex, color) == offsetof(PackedVertex, color));
+    const Geometry::Attribute position{Float, 3, offsetof(PackedVertex, position)},
+        normalAndGlow{SignedUnitByte, 4, offsetof(PackedVertex, normalAndGlow)},
+        color{UnitByte, 4, offsetof(PackedVertex, color)}, joint{Float, 1, offsetof(PackedVertex, joint)};
+    if (!jointed)
+        return std::make_unique<Geometry>(sizeof(StaticVertex), std::initializer_list{position, normalAndGlow, color});
+    return std::make_unique<Geometry>(sizeof(PackedVertex),
+                                      std::initializer_list{position, normalAndGlow, color, joint});
+}
+
+std::unique_ptr<Geometry> Upload(const std::vector<PackedVertex>& packed, const std::vector<std::uint32_t>& indices)
+{
+    auto geometry = Layout(true);
     geometry->Upload(std::as_bytes(std::span(packed)), indices);
     return geometry;
+}
+
+template <class T>
+std::vector<std::byte> BytesOf(const std::vector<T>& items)
+{
+    const std::span bytes = std::as_bytes(std::span(items));
+    return {bytes.begin(), bytes.end()};
 }
 
 int CountJoints(const MeshData& data)
@@ -72,10 +94,44 @@ MeshData Smoothed(MeshData data)
 
 } // namespace
 
+// Until it is uploaded, kept as it will be sent: without joints where there are none, and with 16-bit indices
+// where they reach every vertex.
 struct Mesh::Shared {
-    std::vector<PackedVertex> vertices;
+    bool jointed = false;
+    std::vector<std::byte> vertices;
+    std::vector<std::uint16_t> shortIndices;
     std::vector<std::uint32_t> indices;
     std::unique_ptr<Geometry> uploaded;
+
+    void Keep(const std::vector<PackedVertex>& packed, std::vector<std::uint32_t> built)
+    {
+        if (jointed) {
+            vertices = BytesOf(packed);
+        } else {
+            std::vector<StaticVertex> unjointed;
+            unjointed.reserve(packed.size());
+            for (const PackedVertex& vertex : packed)
+                unjointed.push_back({vertex.position, vertex.normalAndGlow, vertex.color});
+            vertices = BytesOf(unjointed);
+        }
+        if (packed.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1))
+            shortIndices.assign(built.begin(), built.end());
+        else
+            indices = std::move(built);
+    }
+
+    void Upload()
+    {
+        uploaded = Layout(jointed);
+        if (indices.empty())
+            uploaded->Upload(vertices, shortIndices);
+        else
+            uploaded->Upload(vertices, indices);
+        // Swapped out: assigning empty ones would keep the room.
+        std::vector<std::byte>().swap(vertices);
+        std::vector<std::uint16_t>().swap(shortIndices);
+        std::vector<std::uint32_t>().swap(indices);
+    }
 };
 
 std::vector<std::shared_ptr<const Mesh>> Mesh::MakeForDrawing(std::span<const MeshData> forms)
@@ -85,6 +141,8 @@ std::vector<std::shared_ptr<const Mesh>> Mesh::MakeForDrawing(std::span<const Me
         bounds.Include(form.ComputeBounds());
 
     const auto shared = std::make_shared<Shared>();
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
     std::unordered_map<PackedVertex, std::uint32_t, VertexHash> placeOf;
     std::vector<std::shared_ptr<const Mesh>> meshes;
     for (const MeshData& form : forms) {
@@ -92,24 +150,29 @@ std::vector<std::shared_ptr<const Mesh>> Mesh::MakeForDrawing(std::span<const Me
         mesh->bounds = bounds;
         mesh->jointCount = CountJoints(form);
         mesh->shared = shared;
-        mesh->firstShared = shared->indices.size();
+        mesh->firstShared = indices.size();
         mesh->sharedCount = form.indices.size();
+        shared->jointed |= mesh->jointCount > 1;
         meshes.push_back(mesh);
 
         const std::vector<PackedVertex> packed = Pack(form.vertices);
         for (const std::uint32_t index : form.indices) {
-            const auto [entry, isNew] = placeOf.try_emplace(packed[index], std::uint32_t(shared->vertices.size()));
+            const auto [entry, isNew] = placeOf.try_emplace(packed[index], std::uint32_t(vertices.size()));
             if (isNew)
-                shared->vertices.push_back(packed[index]);
-            shared->indices.push_back(entry->second);
+                vertices.push_back(packed[index]);
+            indices.push_back(entry->second);
         }
     }
-    shared->vertices.shrink_to_fit();
-    shared->indices.shrink_to_fit();
+    shared->Keep(vertices, std::move(indices));
     return meshes;
 }
 
-Mesh::Mesh(MeshData source) : data(std::move(source)), bounds(data.ComputeBounds()), jointCount(CountJoints(data)) {}
+Mesh::Mesh(MeshData source) : data(std::move(source)), bounds(data.ComputeBounds()), jointCount(CountJoints(data))
+{
+    // Kept for as long as the mesh is: without the room that building it left over.
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+}
 
 Mesh::~Mesh() = default;
 
@@ -117,7 +180,7 @@ void Mesh::DrawSurface() const
 {
     if (shared) {
         if (!shared->uploaded)
-            shared->uploaded = Upload(std::exchange(shared->vertices, {}), std::exchange(shared->indices, {}));
+            shared->Upload();
         return shared->uploaded->Draw(firstShared, sharedCount);
     }
     if (!surface)

@@ -114,6 +114,31 @@ TEST_F(GraphicsTest, JointsMoveTheirVertices)
     EXPECT_EQ(AtCard(picture), Black);
 }
 
+// Such a mesh is sent without joints when it has none, and with 16-bit indices when they reach every vertex.
+TEST_F(GraphicsTest, AMeshMadeOnlyForDrawingShowsAsItsData)
+{
+    MeshData large; // behind the camera, with so many vertices before the card's that its indices need 32 bits
+    for (int i = 0; i < 25000; ++i)
+        large.AddTriangle({float(i), 0, -20}, {float(i), 1, -20}, {float(i) + 1, 0, -20}, colors::White);
+    large.Append(Card());
+    MeshData jointed = Card();
+    for (Vertex& vertex : jointed.vertices)
+        vertex.joint = 7;
+    const struct {
+        MeshData data;
+        bool isPosed;
+    } cases[] = {{Card(), false}, {large, false}, {Card(), true}, {jointed, true}};
+    for (int row = 0; const auto& [data, isPosed] : cases) {
+        card.mesh = Mesh::MakeForDrawing(std::array{data}).front();
+        card.pose = {};
+        if (isPosed)
+            card.pose = {this, [](std::span<Mat4> joints) { std::ranges::fill(joints, Compose({-5, -2.5f, 0})); }};
+        const Bitmap picture = Graphics::Current().Capture();
+        EXPECT_EQ(AtCard(picture), isPosed ? Black : Red) << "row " << row;
+        EXPECT_EQ(picture.At(100, 50), isPosed ? Red : Black) << "row " << row++;
+    }
+}
+
 TEST_F(GraphicsTest, TheLatestScreenCameraDrawsAndAVirtualOneLendsItsView)
 {
     auto& second = Spawn<Camera>();

@@ -49,12 +49,24 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
 
 void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)
 {
+    shortIndices = false;
+    Send(vertices, std::as_bytes(indices), indices.size());
+}
+
+void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices)
+{
+    shortIndices = true;
+    Send(vertices, std::as_bytes(indices), indices.size());
+}
+
+void Geometry::Send(std::span<const std::byte> vertices, std::span<const std::byte> indices, std::size_t count)
+{
     const GLenum usage = indexCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
-    indexCount = indices.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(), usage);
+    indexCount = count;
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const
@@ -62,7 +74,8 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t count) const
     if (count == 0)
         return;
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * (shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t))));
     ++gl::FrameCounters().drawCalls;
     gl::FrameCounters().triangles += int(count / 3);
     KeepRasteriserBusy(count / 3);

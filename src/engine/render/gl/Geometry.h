@@ -25,6 +25,8 @@ public:
 
     // Upload(std::as_bytes(std::span(vertices)), indices). It may be called again every frame.
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    // Indices that fit in 16 bits take half the room.
+    void Upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices);
 
     // With the shader and state in use.
     void Draw() const { Draw(0, indexCount); }
@@ -34,6 +36,9 @@ private:
     GlObject layout{GlObject::Kind::VertexArray};
     GlObject vertexBuffer{GlObject::Kind::Buffer}, indexBuffer{GlObject::Kind::Buffer};
     std::size_t indexCount = 0;
+    bool shortIndices = false;
+
+    void Send(std::span<const std::byte> vertices, std::span<const std::byte> indices, std::size_t count);
 };
 
 } // namespace Reelmoor
