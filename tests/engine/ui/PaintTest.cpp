@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/WorldCanvas.h"
+#include "engine/ui/paint/Atlas.h"
 #include "support/CanvasTest.h"
 
 #include <thread>
@@ -81,6 +82,29 @@ TEST_F(PaintTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
     Capture();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(At(200 * i + 100, 100), shade(i));
+}
+
+TEST_F(PaintTest, SmallPicturesFillTheRoomBesideALargeOneWithoutOverlapping)
+{
+    // With their borders, a square of side 32 and 48 of side 8 fill an atlas of side 64 exactly.
+    Atlas atlas(64);
+    const Bitmap large(30, 30), small(6, 6);
+    std::vector<Rect> regions{atlas.Add({&large, 0}, large).value()};
+    for (int i = 1; i <= 48; ++i) {
+        const auto region = atlas.Add({&small, i}, small);
+        ASSERT_TRUE(region) << "picture " << i;
+        regions.push_back(*region);
+    }
+    EXPECT_FALSE(atlas.Add({&small, 49}, small)) << "it is full";
+    for (Rect& region : regions)
+        region = {glm::min(region.min, region.max), glm::max(region.min, region.max)};
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        for (std::size_t j = i + 1; j < regions.size(); ++j)
+            EXPECT_FALSE(regions[i].Overlaps(regions[j])) << i << " and " << j;
+
+    atlas.Clear();
+    EXPECT_FALSE(atlas.Find({&large, 0}));
+    EXPECT_TRUE(atlas.Add({&large, 0}, large)) << "a cleared atlas has its room again";
 }
 
 TEST_F(PaintTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing)

@@ -29,31 +29,58 @@ std::optional<Rect> Atlas::Find(Key key) const
 std::optional<Rect> Atlas::Add(Key key, const Bitmap& bitmap)
 {
     const Bitmap padded = Padded(bitmap);
-    Shelf* shelf = ShelfFor(padded.Width(), padded.Height());
-    if (!shelf)
+    const auto place = Place(padded.Width(), padded.Height());
+    if (!place)
         return std::nullopt;
-    texture.Update(shelf->used, shelf->top, padded);
-    const Vec2 topLeft(shelf->used + 1, shelf->top + 1);
-    shelf->used += padded.Width();
+    texture.Update(place->x, place->y, padded);
+    const Vec2 topLeft(place->x + 1, place->y + 1);
     return regions[key] = {(topLeft + Vec2(0, bitmap.Height())) / float(size),
                            (topLeft + Vec2(bitmap.Width(), 0)) / float(size)};
 }
 
 void Atlas::Clear()
 {
-    shelves.clear();
+    skyline = {{0, size, 0}};
     regions.clear();
 }
 
-Atlas::Shelf* Atlas::ShelfFor(int width, int height)
+std::optional<glm::ivec2> Atlas::Place(int width, int height)
 {
-    constexpr int step = 16;
-    height = (height + step - 1) / step * step;
-    for (Shelf& shelf : shelves)
-        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= size)
-            return &shelf;
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    return top + height <= size ? &shelves.emplace_back(Shelf{top, height}) : nullptr;
+    // The lowest place, and of two as low the leftmost, always starts where a run does.
+    std::optional<glm::ivec2> best;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= size; ++first) {
+        const int left = skyline[first].x;
+        int y = 0;
+        for (std::size_t run = first; run < skyline.size() && skyline[run].x < left + width; ++run)
+            y = std::max(y, skyline[run].y);
+        if (y + height <= size && (!best || y < best->y))
+            best = {left, y};
+    }
+    if (!best)
+        return std::nullopt;
+
+    // The runs it covers rise to its top, and neighbours at one height become one.
+    const int left = best->x, right = left + width;
+    std::vector<Run> raised;
+    const auto append = [&raised](Run run) {
+        if (!raised.empty() && raised.back().y == run.y)
+            raised.back().width += run.width;
+        else
+            raised.push_back(run);
+    };
+    for (const Run& run : skyline) {
+        const int end = run.x + run.width;
+        if (end <= left || run.x >= right) {
+            append(run);
+            continue;
+        }
+        if (run.x == left)
+            append({left, width, best->y + height});
+        if (end > right)
+            append({right, end - right, run.y});
+    }
+    skyline = std::move(raised);
+    return best;
 }
 
 } // namespace Reelmoor

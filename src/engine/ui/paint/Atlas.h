@@ -9,12 +9,13 @@
 
 namespace Reelmoor {
 
-// One texture that holds the pictures in use, packed on shelves.
+// One texture that holds the pictures in use, each put as low as it fits, so that small ones fill the room beside
+// large ones and the atlas is cleared less often.
 class Atlas {
 public:
     using Key = std::pair<const void*, int>; // a picture's source and its variant
 
-    explicit Atlas(int size) : texture(size, size), size(size) {}
+    explicit Atlas(int size) : texture(size, size), size(size) { Clear(); }
 
     const Texture& Picture() const { return texture; }
     int LargestSide() const { return size / 2; }
@@ -26,15 +27,16 @@ public:
     void Clear();
 
 private:
-    struct Shelf {
-        int top, height, used = 0;
+    // Columns whose first free row is the same, left to right across the texture.
+    struct Run {
+        int x, width, y;
     };
 
-    Shelf* ShelfFor(int width, int height);
+    std::optional<glm::ivec2> Place(int width, int height);
 
     Texture texture;
     int size;
-    std::vector<Shelf> shelves;
+    std::vector<Run> skyline;
     std::map<Key, Rect> regions;
 };
 
