@@ -59,6 +59,9 @@ void Camera::OnEnable()
 void Camera::OnDisable()
 {
     Roster<Camera>::Leave(this);
+    // What it drew is not shown while it is off, and a preview's picture takes megabytes.
+    if (target)
+        target->Release();
 }
 
 Vec2 Camera::PixelSize() const

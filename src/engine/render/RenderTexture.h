@@ -14,6 +14,8 @@ public:
 
     // Made at the first call. Its Picture() is premultiplied, with (0, 0) at the bottom left.
     Framebuffer& Buffer();
+    // Lets the buffer go until the next call of Buffer.
+    void Release() { buffer.reset(); }
 
 private:
     int width, height;

@@ -160,6 +160,19 @@ TEST_F(GraphicsTest, TheLatestScreenCameraDrawsAndAVirtualOneLendsItsView)
     EXPECT_EQ(AtCard(Graphics::Current().Capture()), Red);
 }
 
+TEST_F(GraphicsTest, ACameraSwitchedOffAndOnAgainDrawsItsPictureAfresh)
+{
+    auto& preview = Spawn<Camera>();
+    preview.target = std::make_shared<RenderTexture>(200, 100);
+    preview.background = colors::Clear;
+    preview.SetFieldOfView(90);
+    Graphics::Current().Capture();
+    preview.Object().SetActive(false);
+    preview.Object().SetActive(true);
+    Graphics::Current().Capture();
+    EXPECT_EQ(AtCard(preview.target->Buffer().Read()), Red);
+}
+
 TEST_F(GraphicsTest, ASnapshotIsFramedAndLeavesTheFrameAroundItAlone)
 {
     Bitmap icon;
