@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "data/PlayerProfile.h"
 #include "data/events/ShopEvents.h"
+#include "engine/storage/PendingGrants.h"
 #include "gameplay/Pool.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/boats/BoatController.h"
@@ -13,6 +14,7 @@
 #include "gameplay/fishing/FishingRod.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/CupPanel.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "gameplay/islands/ScrollingArrow.h"
@@ -21,6 +23,7 @@
 #include "gameplay/sound/SoundManager.h"
 #include "progression/quests/ChainQuestManager.h"
 #include "progression/quests/SideQuestManager.h"
+#include "rewards/levelup/UILevelUp.h"
 #include "rewards/stations/RodRewardController.h"
 #include "services/tracking/TrackingManager.h"
 #include "shop/hotbar/ItemSelectInGame.h"
@@ -41,6 +44,7 @@ void GameController::OnValidate()
 
 void GameController::Start()
 {
+    DefineFlyingRewards();
     player->playerAnimator->SetGender(SelectAvatarPanel::GetSavedGender());
     SetInfo();
     SetActiveMapObject(Map);
@@ -49,6 +53,14 @@ void GameController::Start()
     UI().shopSkinPanel->SetOutfitsInfo();
     if (!Profile().HasRecievdRod)
         StartGiftRodTimer();
+    PayWhatTheSaveOwes();
+}
+
+// What a game that ended before its rewards landed, or before the player chose, still owes.
+void GameController::PayWhatTheSaveOwes()
+{
+    PendingGrants::PayOwed();
+    UI().levelUpPanel->OfferOwed();
 }
 
 void GameController::SetInfo()

@@ -42,6 +42,7 @@ public:
 
     void Init() override {}
     void SetInfo();
+    void PayWhatTheSaveOwes();
     void SpawnPlayer();
 
     // These put it on the player and save it.

@@ -1,6 +1,8 @@
 #include "engine/base/Failure.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/RateUsPanel.h"
 #include "rewards/adbreak/AdBreakPanel.h"
+#include "rewards/levelup/UILevelUp.h"
 #include "stress/StressTest.h"
 
 #include <fmt/ranges.h>
@@ -35,8 +37,11 @@ bool MustSurvive(const std::string& key, const std::string& damagedKey)
 {
     // The board's rows are drawn anew at every start, and the player's standing is worked out from the cups.
     static const std::regex standing("Cup|Rank.*|Leaderboard.*|PlayerLeaderboardRank|PlayerCountry|IsPlayerRank1");
+    // What a reward still owed would have paid into, when it is the damaged one.
+    static const std::regex paidByGrant("Gold|gem|Cup|Rank.*|PlayerLeaderboardRank|IsPlayerRank1");
     const bool followsDamage =
-        key != "Cup" && std::regex_match(key, standing) && std::regex_match(damagedKey, standing);
+        (key != "Cup" && std::regex_match(key, standing) && std::regex_match(damagedKey, standing)) ||
+        (damagedKey.starts_with("owed_") && std::regex_match(key, paidByGrant));
     return key != damagedKey && !key.starts_with("Leaderboard_") && !followsDamage;
 }
 
@@ -61,6 +66,13 @@ protected:
                  "tap ShopOutfitPanel/CappuchinoCard\n ad watch\n dismiss");
             UI().rateUsPanel->SetDelayRatePanel();
             Play("expect visible RateUsPanel\n dismiss");
+            // Rewards still in the air and a bonus not yet chosen, which the save owes.
+            Profile().Level = 2;
+            Profile().Save();
+            UI().levelUpPanel->Earn();
+            FlyGold(120);
+            FlyGems(12);
+            FlyCups(3);
             runtime->Quit();
             return Prefs::All();
         }();
@@ -111,7 +123,7 @@ TEST_P(DamagedSaveTest, OneBadKeyCostsNoOther)
     const PrefValues sound = StartFrom(save);
     int index = 0;
     for (const auto& [key, value] : save) {
-        if (IsFull() ? index++ % Slices != GetParam() : key != "f_i")
+        if (IsFull() ? index++ % Slices != GetParam() : key != "f_i" && !key.starts_with("owed_"))
             continue;
         for (const Damage damage : EnumValues<Damage>) {
             if (!IsFull() && damage != Damage::Garbage)

@@ -1,31 +1,82 @@
-#include "engine/storage/PendingGrants.h"
+#include "gameplay/GameController.h"
 #include "stress/StressTest.h"
 
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <set>
+#include <sstream>
 
 namespace Reelmoor {
 namespace {
 
-constexpr char CupsMark = '#', InFlightMark = '~';
+constexpr char CupsMark = '#';
 
-// These two cannot follow the others in one game.
-constexpr Deal loneDeals[] = {
+// These need a save or a start of their own.
+constexpr Deal ownDeals[] = {
     {"tripled sale", "teleport FishBuyer\n tap ShowTradePanel", "tap UITradePanel/RewardBtn\n ad watch"},
-    {"ad break's gems", "wait 122\n dismiss\n wait 92\n ad watch", "tap AdBreakPanel/OnClaim"},
+    {"ad break's gems", "wait 122\n dismiss\n wait 92\n ad watch", "tap AdBreakPanel/OnClaim", true},
+    {"chain quest", "teleport NPC_2", "tap ChainQuestPanel/OnTalkClick\n dismiss", true, "LevelChainQuest 42"},
+    {"side quest", "teleport NPC_52", "tap SideQuestPopUp/OnTalkClick\n dismiss", true,
+     "CompletedChainQuests 1,2,3,4\nAcceptedSideQuests \"52\"\nSideQuestProgress_52 1"},
+    {"level-up", "teleport SpawnPoint", "wait 2\n tap UILevelUp/GetStrength", true, "",
+     "expect visible UILevelUp\n tap UILevelUp/GetStrength", [] { Profile().SetExp(60); }},
+    {"new species", "teleport HomePortPier\n wait 0.3\n fish 1\n expect visible NewFishPanel", "tap NewFishPanel/Claim",
+     true},
+    {"new species x3", "teleport HomePortPier\n wait 0.3\n fish 1\n expect visible NewFishPanel",
+     "tap NewFishPanel/WatchVideo\n ad watch", true},
+    {"ordinary chest", "teleport HomePortPier\n fish 3\n wait 4\n dismiss\n wait 3\n dismiss\n teleport ChestItem",
+     "tap UITreasureChest/Claim", true, "free_first_chest 1\nfree_first_chest_video 1"},
+    {"gift rod", "teleport SpawnPoint", "teleport GiftRod\n wait 1", false, "", "",
+     [] { Controller().ActivateGiftRod(); }},
+    {"paid spin", "teleport SpawnPoint\n teleport LuckyWheel\n tap spin1Btn\n wait 8", "tap spin1Btn", true},
+    {"jackpot", "teleport SpawnPoint\n teleport LuckyWheel", "tap spin1Btn", true, "l_s_ 30"},
+    {"calendar x2", "tap EventClick", "tap DailyGiftPanel/adButton\n ad watch", true},
 };
+
+std::size_t DealCount(std::span<const Deal> shared)
+{
+    return shared.size() + std::size(ownDeals);
+}
 
 const Deal& DealNumber(std::span<const Deal> shared, std::size_t number)
 {
-    number %= shared.size() + std::size(loneDeals);
-    return number < shared.size() ? shared[number] : loneDeals[number - shared.size()];
+    number %= DealCount(shared);
+    return number < shared.size() ? shared[number] : ownDeals[number - shared.size()];
 }
 
-// One line with all that a deal can change. Cups come last: they fly in after the rest has changed hands.
+// A value in quotes is text even when it reads as a number.
+PrefValues SaveFor(const Deal& deal, PrefValues save)
+{
+    std::istringstream lines(deal.save);
+    for (std::string key, value; lines >> key >> value;) {
+        if (value.size() > 1 && value.front() == '"' && value.back() == '"') {
+            save[key] = value.substr(1, value.size() - 2);
+            continue;
+        }
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        save[key] = error == std::errc() && end == value.data() + value.size() ? PrefValue(number) : PrefValue(value);
+    }
+    return save;
+}
+
+// What the save still owes the player.
+std::string Owed()
+{
+    std::string owed;
+    for (const auto& [key, value] : Prefs::All())
+        if (key.starts_with("owed"))
+            owed += fmt::format(" {}={}", key, std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+    return owed;
+}
+
+// One line with all that a deal can change, rewards still owed among it. Cups and what is owed come last: they fly
+// in after the rest has changed hands.
 std::string Possessions()
 {
     PlayerProfile& profile = Profile();
@@ -34,10 +85,16 @@ std::string Possessions()
                     profile.Gem, profile.GetFishCount(), fmt::join(profile.Rods, ""), fmt::join(profile.Boats, ""),
                     fmt::join(profile.Characters, ""), fmt::join(profile.Pets, ""), profile.LuckyLastFreeTime(),
                     profile.IsRoomItemBuilt(HouseRoom::home_entrance, 1, "Doormat"));
-    line += fmt::format(" hat {}", profile.ShopProfile.GetProfile(AccessoryType::Hat, 3)->isPurchased);
-    for (const char* key : {"currentDay", "claimed0", "inventory_slot_count"})
+    line += fmt::format(" hat {} rod {} boat {}", profile.ShopProfile.GetProfile(AccessoryType::Hat, 3)->isPurchased,
+                        profile.rodType, profile.boatType);
+    line +=
+        fmt::format(" level {} strength {} luck {} sale {} story {} [{}] side [{}] chests {}{} gift {}", profile.Level,
+                    profile.Strength(), profile.Luck(), profile.sellFishMultiplier, profile.LevelChainQuest,
+                    fmt::join(profile.CompletedChainQuests, ","), fmt::join(profile.CompletedSideQuests, ","),
+                    profile.HasUsedFreeFirstChestReward, profile.HasUsedFreeFirstChestVideo, profile.HasRecievdRod);
+    for (const char* key : {"currentDay", "claimed0", "inventory_slot_count", "l_s_"})
         line += fmt::format(" {} {}", key, Prefs::GetInt(key));
-    return fmt::format("{} {} cups {}", line, CupsMark, profile.CupPoint);
+    return fmt::format("{} {} cups {} owed [{}]", line, CupsMark, profile.CupPoint, Owed());
 }
 
 void KillAfter(std::chrono::nanoseconds delay)
@@ -58,7 +115,7 @@ public:
     Assassin(const std::filesystem::path& diaryFile, int frames, std::chrono::microseconds delay)
         : diary(diaryFile), framesLeft(frames), delay(delay)
     {
-        diary << ' ' << before << std::endl;
+        diary << before << std::endl;
     }
 
 private:
@@ -67,7 +124,7 @@ private:
         if (phase != Phase::Destruction)
             return;
         const std::string now = Possessions();
-        diary << fmt::format("{}{}\n", PendingGrants::Count() > 0 ? InFlightMark : ' ', now) << std::flush;
+        diary << now << '\n' << std::flush;
         if (now != before && framesLeft-- == 0)
             KillAfter(delay);
     }
@@ -78,8 +135,21 @@ private:
     std::chrono::microseconds delay;
 };
 
+// The possessions before a deal and once it is over, from a game that nobody kills.
+struct Ends {
+    std::string before, after;
+};
+
 class KillTest : public StressTest {
 protected:
+    void StartDeal(const Deal& deal, const GameOptions& options)
+    {
+        Boot({}, options);
+        Play(fmt::format("start\n dismiss\n {}", deal.approach));
+        if (deal.prepare)
+            deal.prepare();
+    }
+
     void MakeDealAndDie(const Deal& deal, const std::filesystem::path& folder, int seed)
     {
         constexpr int mostFrames = 300, mostMicroseconds = 1500;
@@ -87,68 +157,91 @@ protected:
         const int frames = chance.Int(0, 2) == 0 ? 0 : chance.Int(0, mostFrames);
         const std::chrono::microseconds delay(chance.Int(1, mostMicroseconds));
 
-        Boot({}, {.saveFolder = folder}, seed);
-        Play(fmt::format("start\n dismiss\n {}", deal.approach));
+        StartDeal(deal, {.saveFolder = folder});
         Runtime::Install<Assassin>(std::make_unique<Assassin>(folder / "diary", frames, delay));
         Play(fmt::format("{}\n wait 20", deal.act));
     }
 
-    void WriteSave(const std::filesystem::path& folder)
+    const Ends& EndsOf(const Deal& deal)
+    {
+        static std::map<std::string, Ends> known;
+        if (const auto found = known.find(deal.name); found != known.end())
+            return found->second;
+        const TempFolder folder;
+        WriteSave(folder.Path(), deal);
+        StartDeal(deal, {.saveFolder = folder.Path()});
+        Ends ends{.before = Possessions()};
+        Play(fmt::format("{}\n wait 20", deal.act));
+        ends.after = Possessions();
+        return known[deal.name] = ends;
+    }
+
+    void WriteSave(const std::filesystem::path& folder, const Deal& deal)
     {
         runtime.emplace();
         Prefs::Open(folder);
-        for (const auto& [key, value] : RichSave())
+        for (const auto& [key, value] : SaveFor(deal, RichSave()))
             Prefs::Set(key, value);
         Prefs::CommitNow();
         runtime.emplace();
     }
 
-    struct Diary {
-        std::vector<std::string> frames;
-        std::size_t framesSinceAFlight = 0;
-    };
-
-    static Diary ReadDiary(const std::filesystem::path& folder)
+    static std::vector<std::string> ReadDiary(const std::filesystem::path& folder)
     {
-        Diary diary;
+        std::vector<std::string> frames;
         std::ifstream file(folder / "diary");
-        for (std::string line; std::getline(file, line) && !file.eof();) {
-            diary.frames.push_back(line.substr(1));
-            diary.framesSinceAFlight = line.front() == InFlightMark ? 0 : diary.framesSinceAFlight + 1;
-        }
-        return diary;
+        for (std::string line; std::getline(file, line) && !file.eof();)
+            frames.push_back(line);
+        return frames;
     }
 };
 
-TEST_P(KillTest, LeavesEveryDealWholeAndLosesOnlyWhatWasInFlight)
+TEST_P(KillTest, LeavesEveryDealWholeAfterAKillAtAnyMoment)
 {
-    const int kills = IsFull() ? 10 : 2;
+    const std::size_t deals = DealCount(Deals());
+    // At least a hundred kills of every deal in the full form, and each deal once in the short.
+    const std::size_t kills = IsFull() ? 100 : deals;
     // The world is baked by now, so the forked game has no other thread to wait for.
     Play("start");
-    for (int number = GetParam() * kills; number < (GetParam() + 1) * kills; ++number) {
+    for (std::size_t number = GetParam() * kills; number < (GetParam() + 1) * kills; ++number) {
         const Deal& deal = DealNumber(Deals(), number);
         SCOPED_TRACE(fmt::format("kill {}, {}", number, deal.name));
+        const Ends& ends = EndsOf(deal);
+        if (ends.before == ends.after) {
+            ADD_FAILURE() << "the deal changes nothing";
+            continue;
+        }
         const TempFolder folder;
-        WriteSave(folder.Path());
-        ASSERT_EXIT(MakeDealAndDie(deal, folder.Path(), number + 1), testing::KilledBySignal(SIGKILL), "");
+        WriteSave(folder.Path(), deal);
+        ASSERT_EXIT(MakeDealAndDie(deal, folder.Path(), int(number) + 1), testing::KilledBySignal(SIGKILL), "");
 
         Boot({}, {.saveFolder = folder.Path()});
         EXPECT_EQ(Logged("damaged"), 0);
-        const auto [frames, framesSinceAFlight] = ReadDiary(folder.Path());
-        // The last frame's commit may not have been reached.
-        std::set<std::string> allowed(frames.end() - 2, frames.end());
-        // A prize that is still on its way may take its price back with it.
-        if (deal.paysAfterAnimation && framesSinceAFlight <= 1)
-            allowed.insert(frames.front());
-        if (!deal.paysAfterAnimation) {
+        const std::vector<std::string> frames = ReadDiary(folder.Path());
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.front(), ends.before) << "the game does not repeat itself";
+        if (!deal.flies) {
             std::set<std::string> states;
             for (const std::string& frame : frames)
                 states.insert(frame.substr(0, frame.find(CupsMark)));
-            EXPECT_THAT(states, testing::SizeIs(2)) << "the deal takes more than one step";
+            EXPECT_LE(states.size(), deal.resume[0] ? 3U : 2U) << "the deal takes more steps than it should";
         }
-        EXPECT_THAT(allowed, testing::Contains(Possessions()));
-        Play("start");
-        Note("killed", std::to_string(number));
+        // What was committed last, or just before: the last frame's commit may not have been reached.
+        const std::string saved = Possessions();
+        const std::set<std::string> committed(frames.end() - std::min<std::size_t>(frames.size(), 2), frames.end());
+        EXPECT_THAT(committed, testing::Contains(saved));
+
+        // The new game pays what the dead one owed, and offers again what the player had still to choose.
+        Play("start\n wait 3");
+        if (deal.resume[0] && saved != ends.before && saved != ends.after)
+            Play(deal.resume);
+        Play("wait 3");
+        const std::string restarted = Possessions();
+        if (restarted != ends.before && restarted != ends.after)
+            std::cout << fmt::format("found {}: {}\n  before {}\n  after  {}\n", deal.name, restarted, ends.before,
+                                     ends.after);
+        EXPECT_THAT((std::set{ends.before, ends.after}), testing::Contains(restarted)) << "something between";
+        Note("killed", fmt::format("{} {}", number, deal.name));
     }
 }
 

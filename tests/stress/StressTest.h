@@ -13,7 +13,10 @@ struct Deal {
     const char* name;
     const char* approach; // changes nothing that the player owns
     const char* act;
-    bool paysAfterAnimation = false;
+    bool flies = false;          // what it pays is owed while it flies to the HUD
+    const char* save = "";       // lines of "key value" over the rich save
+    const char* resume = "";     // what the player does again when the next start offers it
+    void (*prepare)() = nullptr; // after the approach
 };
 
 // Every test in this folder has a short form and a full one, which scripts/stress asks for.

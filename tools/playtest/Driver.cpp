@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasQueries.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Names.h"
 #include "playtest/Script.h"
@@ -35,6 +36,9 @@ std::string Hindrance(const SceneObject* control)
         return "takes no touches";
     if (!taker->IsWithin(*control) && !control->IsWithin(*taker))
         return "is covered by " + taker->Path();
+    const auto listeners = PointerListenersOf(*control);
+    if (!listeners.empty() && std::ranges::none_of(listeners, &IPointerListener::IsInteractable))
+        return "takes no touches yet";
     return {};
 }
 

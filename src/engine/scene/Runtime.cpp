@@ -3,7 +3,6 @@
 #include "engine/base/Failure.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/PendingGrants.h"
 #include "engine/storage/Prefs.h"
 
 namespace Reelmoor {
@@ -84,8 +83,6 @@ void Runtime::Announce(AppEvent event)
 {
     // A phone may end a game that has left the screen without telling it.
     const bool mayBeTheEnd = event != AppEvent::FocusGained && event != AppEvent::Resumed;
-    if (mayBeTheEnd)
-        PendingGrants::SettleAll();
     for (std::size_t i = 0; i < systems.size(); ++i)
         Failures::Guard([&] { systems[i]->OnAppEvent(event); });
     if (mayBeTheEnd)

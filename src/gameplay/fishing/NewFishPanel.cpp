@@ -13,6 +13,8 @@
 #include "rewards/levelup/UILevelUp.h"
 #include "services/ads/AdManager.h"
 
+#include <memory>
+
 namespace Reelmoor {
 
 void NewFishPanel::ShowPanel(Action callback, const FishInformation& fish)
@@ -61,9 +63,20 @@ void NewFishPanel::WatchVideo()
 {
     if (!_currentFish)
         return Log::Warning("No fish data available for video reward.");
-    const FishInformation fish = *std::exchange(_currentFish, {});
-    AdManager::Instance()->Show(AdsType::Rewarded, {this, [fish] { FlyGems(fish.gem * AdMultiplier); }},
+    const FishInformation fish = *_currentFish;
+    // The ad may pay at once, or long after this has returned.
+    const auto isPaid = std::make_shared<bool>(false);
+    AdManager::Instance()->Show(AdsType::Rewarded,
+                                {this,
+                                 [fish, isPaid] {
+                                     *isPaid = true;
+                                     FlyGems(fish.gem * AdMultiplier);
+                                 }},
                                 fmt::format("watch_x3_newfish{} (Fish)", fish.type));
+    // With no ad to be shown, the plain claim stays on offer.
+    if (!*isPaid && !AdManager::Instance()->IsShowingAds())
+        return;
+    _currentFish.reset();
     Hide();
 }
 

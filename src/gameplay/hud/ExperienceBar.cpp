@@ -40,6 +40,13 @@ void ExperienceBar::OnDisable()
     EventManager::Instance().RemoveListeners(this);
 }
 
+// A game that ended while the bar was filling left a full bar behind.
+void ExperienceBar::Start()
+{
+    ShowProfile();
+    FinishFilling();
+}
+
 void ExperienceBar::ShowProfile()
 {
     filling.Kill();
@@ -66,7 +73,7 @@ void ExperienceBar::OnChangeExperience(const ExpEvent& event)
 void ExperienceBar::FinishFilling()
 {
     constexpr float popupDelay = 0.8f;
-    if (isFollower || experience < float(maxExperience))
+    if (isFollower || level >= LastLevel || maxExperience <= 0 || experience < float(maxExperience))
         return;
     LevelUp();
     tween::Delay(this, popupDelay + Controller().cameraFishLegend->SecondsLeft(), [] { UI().levelUpPanel->SetInfo(); });
@@ -78,6 +85,9 @@ void ExperienceBar::LevelUp()
     profile.Level = ++level;
     profile.MaxExp = maxExperience = profile.GetMaxExperienceForLevel(level);
     profile.Exp = 0;
+    // The level and the choice it earns are committed together.
+    UI().levelUpPanel->Earn();
+    profile.Save();
     levelText->SetText(std::to_string(level));
     Draw(0);
     tween::PunchScale(this, levelText->Object(), Vec3(0.8f), 0.6f, 4);

@@ -28,7 +28,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override { ShowProfile(); }
+    void Start() override;
 
     void ShowProfile();
     void OnChangeExperience(const ExpEvent& event);

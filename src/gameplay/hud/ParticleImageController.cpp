@@ -1,6 +1,5 @@
 #include "gameplay/hud/ParticleImageController.h"
 
-#include "engine/storage/PendingGrants.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ParticleImage.h"
 #include "gameplay/UIManager.h"
@@ -70,7 +69,7 @@ void ParticleImageController::PlayItem(ParticleImage& emitter, Sprite sprite, Ac
 
 void ParticleImageController::Play(ParticleImage& emitter, Action onComplete)
 {
-    flights.push_back({emitter, onComplete ? PendingGrants::Add(std::move(onComplete)) : Action()});
+    flights.push_back({emitter, std::move(onComplete)});
     emitter.Rectangle().SetAnchoredPosition({});
     emitter.Play();
 }

@@ -7,8 +7,8 @@ namespace Reelmoor {
 
 class ParticleImage;
 
-// The rewards that fly to the HUD. `onComplete` is a pending grant: it runs exactly once, half a second after the
-// first particle lands or just before the game is left. It dies with its owner, so name one that outlasts the flight.
+// The rewards that fly to the HUD. `onComplete` is what a pending grant pays with (PendingGrants::Add, through
+// FlyGold and its kin): it runs half a second after the first particle lands.
 // A burst starts in the middle of the screen; move the emitter right after the call to start it elsewhere.
 class ParticleImageController : public Singleton<ParticleImageController> {
 public:

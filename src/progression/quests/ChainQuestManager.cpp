@@ -8,7 +8,6 @@
 #include "data/profile/Saturate.h"
 #include "data/tables/Story.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/PendingGrants.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -133,7 +132,7 @@ void ChainQuestManager::ScheduleAdvance(int questId, float seconds)
         if (IsCurrent(questId))
             CompleteAndNextQuest();
     });
-    tween::Delay(this, seconds, PendingGrants::Add(advance));
+    tween::Delay(this, seconds, advance);
 }
 
 void ChainQuestManager::CompleteAndNextQuest()
@@ -209,6 +208,8 @@ void ChainQuestManager::OnQuestCompleted()
 {
     if (IsErrand(currentQuest->ChainQuestType))
         HideArrow();
+    // The reward is owed with the progress that earns it: a start that finds the quest done advances it unpaid.
+    Profile().Save();
     ClaimRewardAfterComplete();
     ScheduleAdvance(currentQuest->QuestId, advanceSeconds);
 }

@@ -32,7 +32,7 @@ void UITreasureChest::SetInfo(ChestItem& chest, bool isFirst)
 {
     currentChest = chest;
     isFirstChest = isFirst;
-    hasWatchedVideo = false;
+    hasWatchedVideo = isFreeTriple = false;
     goldReward = diamondReward = 0;
     Dollar->SetActive(true);
     Diamond->SetActive(true);
@@ -44,9 +44,10 @@ void UITreasureChest::SetInfo(ChestItem& chest, bool isFirst)
         goldReward = DrawAmount(rarity, &RawChestInfo::Gold);
         diamondReward = DrawAmount(rarity, &RawChestInfo::Diamond);
     }
+    // Spent at the claim, so that a player who walks away is offered it again.
     if (isFirstChest && !Profile().HasUsedFreeFirstChestReward) {
         Triple();
-        Profile().MarkFreeFirstChestRewardUsed();
+        isFreeTriple = true;
     }
 
     title->SetText(fmt::format("{} Chest", rarity));
@@ -67,6 +68,8 @@ void UITreasureChest::UpdateRewardText()
 void UITreasureChest::Claim()
 {
     // The fly-ins take the amounts with them: the popup may be showing another chest's by the time they land.
+    if (std::exchange(isFreeTriple, false))
+        Profile().MarkFreeFirstChestRewardUsed();
     FlyGold(std::exchange(goldReward, 0));
     FlyGems(std::exchange(diamondReward, 0));
     Hide();

@@ -35,6 +35,7 @@ private:
     int goldReward = 0, diamondReward = 0;
     bool hasWatchedVideo = false; // the amounts are tripled already
     bool isFirstChest = false;
+    bool isFreeTriple = false; // by the first chest's gift, which the claim spends
 };
 
 void BuildTreasureChestLayout(UITreasureChest& panel);

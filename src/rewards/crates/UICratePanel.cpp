@@ -103,6 +103,7 @@ void UICratePanel::TryBuyCrate(CrateType type)
         ShowNotEnoughMoney();
     } else if (HasItemsLeft(type)) {
         Profile().ChangeGem(-Price(type));
+        Profile().Save(); // with the prize that it owes
         roll.OpenCrate(type);
     }
 }

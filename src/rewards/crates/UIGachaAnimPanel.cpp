@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/events/RewardEvents.h"
 #include "engine/storage/PendingGrants.h"
+#include "engine/storage/Record.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,23 @@ void SetShown(Ref<SceneObject> effect, bool shown)
 
 } // namespace
 
+const std::string UIGachaAnimPanel::owedKind = "crate";
+
+// An owed prize names its crate and its row there, so that a damaged save can only ever pay a real prize.
+void UIGachaAnimPanel::Awake()
+{
+    const auto rowOf = [](const OwedGrant& owed) -> std::optional<RawCrateItem> {
+        const auto crate = EnumFromInt<CrateType>(owed.amount);
+        if (!crate)
+            return {};
+        const std::vector<RawCrateItem> rows = Tables().crateDataManager.GetData(*crate);
+        return owed.item >= 0 && owed.item < std::ssize(rows) ? std::optional(rows[std::size_t(owed.item)])
+                                                              : std::nullopt;
+    };
+    PendingGrants::Define(owedKind, {.isSound = [rowOf](const OwedGrant& owed) { return rowOf(owed).has_value(); },
+                                     .pay = [this, rowOf](const OwedGrant& owed) { GiveReward(*rowOf(owed)); }});
+}
+
 void UIGachaAnimPanel::OpenCrate(CrateType crateType)
 {
     grant(); // a roll that is cut short still pays
@@ -36,7 +54,7 @@ void UIGachaAnimPanel::OpenCrate(CrateType crateType)
     currentCrateType = crateType;
     ResetUIState();
     PrepareGachaItems();
-    grant = PendingGrants::Add({this, [this, winner = pendingWinner] { GiveReward(winner); }});
+    grant = PendingGrants::Add({.kind = owedKind, .amount = int(crateType), .item = RowOf(pendingWinner)});
     Show();
     PlaySound(MusicSoundType::go);
     delay = tween::Delay(this, delayBeforeRoll, [this] { StartRollAnimation(); }).SetId("StartRollDelay");
@@ -70,6 +88,13 @@ void UIGachaAnimPanel::PrepareGachaItems()
     CalculateTargetPosition();
     UpdateItemScales();
     marker->Rest(CellsToGo());
+}
+
+int UIGachaAnimPanel::RowOf(const RawCrateItem& prize) const
+{
+    const std::vector<RawCrateItem> rows = Tables().crateDataManager.GetData(currentCrateType);
+    const auto row = std::ranges::find(rows, ToJson(prize), [](const RawCrateItem& each) { return ToJson(each); });
+    return int(row - rows.begin());
 }
 
 std::optional<RawCrateItem> UIGachaAnimPanel::RollWeightedItem(const std::vector<RawCrateItem>& items)

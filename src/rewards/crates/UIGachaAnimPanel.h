@@ -42,8 +42,13 @@ public:
     float scaleRangeMultiplier = 2.5f; // a zone's reach, in half widths
 
 private:
+    static const std::string owedKind;
+
+    void Awake() override;
     void ResetUIState();
     void PrepareGachaItems();
+    // In the crate's table.
+    int RowOf(const RawCrateItem& prize) const;
     void CalculateTargetPosition();
     void StartRollAnimation();
     void SlideTo(float x);
@@ -57,7 +62,7 @@ private:
     bool isRolling = false;
     Tween contentTween, delay;
     RawCrateItem pendingWinner;
-    Action grant; // pending from the moment the crate is opened
+    Action grant; // owed from the moment the crate is paid for
     float targetXPosition = 0;
 };
 

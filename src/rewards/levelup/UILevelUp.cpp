@@ -1,29 +1,64 @@
 #include "rewards/levelup/UILevelUp.h"
 
 #include "data/PlayerProfile.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 
 namespace Reelmoor {
+namespace {
+
+constexpr std::string_view owedKey = "owed_level_choices";
+
+} // namespace
+
+void UILevelUp::Earn()
+{
+    SetChoicesLeft(choicesLeft + 1);
+}
 
 void UILevelUp::SetInfo()
 {
-    ++choicesLeft;
-    Show();
+    if (choicesLeft > 0)
+        Show();
+}
+
+void UILevelUp::OfferOwed()
+{
+    const int owed = Prefs::GetInt(owedKey, 0);
+    if (Prefs::HasKey(owedKey) && (owed < 0 || owed > Profile().Level - 1 || owed == 0)) {
+        Log::Warning("a damaged count of unchosen level bonuses is dropped");
+        Prefs::DeleteKey(owedKey);
+        Prefs::Flush();
+        return;
+    }
+    choicesLeft = owed;
+    SetInfo();
 }
 
 void UILevelUp::OnInAnimationStart()
 {
     const int levelsStillToCome = std::max(choicesLeft - 1, 0);
     levelText->SetText(std::to_string(std::max(Profile().Level - levelsStillToCome, 1)));
+    SetCardsTakeTouches(false);
+    guard = tween::Delay(this, GuardSeconds, [this] { SetCardsTakeTouches(true); }).InRealTime();
 }
 
 void UILevelUp::OnOutAnimationFinish()
 {
     if (choicesLeft > 0)
         Show();
+}
+
+void UILevelUp::SetCardsTakeTouches(bool take)
+{
+    for (const Ref<Button>& card : cards)
+        card->SetInteractable(take);
 }
 
 void UILevelUp::GetStrength()
@@ -67,10 +102,21 @@ void UILevelUp::GetAll()
     FinishChoice();
 }
 
+// In the frame of the bonus's own save, so that the choice and its bonus are committed together.
 void UILevelUp::FinishChoice()
 {
-    choicesLeft = std::max(choicesLeft - 1, 0);
+    SetChoicesLeft(std::max(choicesLeft - 1, 0));
     Hide();
+}
+
+void UILevelUp::SetChoicesLeft(int choices)
+{
+    choicesLeft = choices;
+    if (choices > 0)
+        Prefs::SetInt(owedKey, choices);
+    else
+        Prefs::DeleteKey(owedKey);
+    Prefs::Flush();
 }
 
 } // namespace Reelmoor

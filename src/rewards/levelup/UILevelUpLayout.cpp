@@ -33,16 +33,16 @@ void BuildLevelUpLayout(UILevelUp& panel)
     stack.Label("Choose a bonus to keep", text::Value).Height(64);
 
     const LayoutNode row = stack.Row(36).Height(420);
-    Choice(row, "GetStrength", "icons/frames/slot_red", "icons/strength", fmt::format("+{}", UILevelUp::StrengthBonus),
-           "Power", "Reel in faster")
-        .Dismisses()
-        .OnClick(panel, &UILevelUp::GetStrength);
-    Choice(row, "GetLucky", "icons/frames/slot_purple", "icons/luck", fmt::format("+{}", UILevelUp::LuckBonus), "Luck",
-           "Hook rarer fish")
-        .OnClick(panel, &UILevelUp::GetLucky);
-    Choice(row, "GetSell", "icons/frames/slot_blue", "icons/coins", fmt::format("+{}%", UILevelUp::SaleBonus * 100),
-           "Sale bonus", "Earn more gold")
-        .OnClick(panel, &UILevelUp::GetSell);
+    panel.cards[0] = Choice(row, "GetStrength", "icons/frames/slot_red", "icons/strength",
+                            fmt::format("+{}", UILevelUp::StrengthBonus), "Power", "Reel in faster")
+                         .Dismisses()
+                         .OnClick(panel, &UILevelUp::GetStrength);
+    panel.cards[1] = Choice(row, "GetLucky", "icons/frames/slot_purple", "icons/luck",
+                            fmt::format("+{}", UILevelUp::LuckBonus), "Luck", "Hook rarer fish")
+                         .OnClick(panel, &UILevelUp::GetLucky);
+    panel.cards[2] = Choice(row, "GetSell", "icons/frames/slot_blue", "icons/coins",
+                            fmt::format("+{}%", UILevelUp::SaleBonus * 100), "Sale bonus", "Earn more gold")
+                         .OnClick(panel, &UILevelUp::GetSell);
 }
 
 } // namespace Reelmoor

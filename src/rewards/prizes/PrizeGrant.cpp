@@ -6,6 +6,7 @@
 #include "data/events/ShopEvents.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/ParticleImageController.h"
 #include "shop/cards/Unlocks.h"
 #include "shop/outfits/ShopOutfitPanel.h"
@@ -15,17 +16,12 @@ namespace {
 
 void GrantCurrency(bool isGold, int amount, Source source)
 {
-    const auto credit = [isGold, amount] {
-        isGold ? Profile().ChangeGold(amount) : Profile().ChangeGem(amount);
-        Profile().Save();
-    };
-    Action onLanding;
     if (source == Source::Wheel)
-        onLanding = {Controller(), credit};
-    else
-        credit();
-    if (source != Source::Crate)
-        isGold ? FlyIns().PlayDollaAttraction(onLanding) : FlyIns().PlayDiamonAttraction(onLanding);
+        return isGold ? FlyGold(amount) : FlyGems(amount);
+    isGold ? Profile().ChangeGold(amount) : Profile().ChangeGem(amount);
+    Profile().Save();
+    if (source == Source::Calendar)
+        isGold ? FlyIns().PlayDollaAttraction() : FlyIns().PlayDiamonAttraction();
 }
 
 void GrantBoat(const PrizeRow& prize, Source source)

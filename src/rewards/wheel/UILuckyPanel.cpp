@@ -1,6 +1,7 @@
 #include "rewards/wheel/UILuckyPanel.h"
 
 #include "core/events/EventManager.h"
+#include "data/GameData.h"
 #include "data/PlayerProfile.h"
 #include "data/events/ProfileEvents.h"
 #include "engine/base/Log.h"
@@ -13,10 +14,27 @@
 
 namespace Reelmoor {
 
+namespace {
+
+constexpr int mostSpins = 10;
+
+const std::vector<RawLuckySpinData>& Table()
+{
+    return Tables().RawLuckySpinData.rawLuckySpinDatas;
+}
+
+} // namespace
+
 // Gems that were won land after their spin has ended.
 void UILuckyPanel::Awake()
 {
     EventManager::Instance().AddListener<GemEvent>(this, [this] { TintPrices(); });
+    PendingGrants::Define(owedKind, {.isSound =
+                                         [](const OwedGrant& run) {
+                                             return run.amount > 0 && run.amount <= mostSpins && run.item >= -1 &&
+                                                    run.item < std::ssize(Table());
+                                         },
+                                     .pay = [this](const OwedGrant& run) { PlayOut(run); }});
 }
 
 void UILuckyPanel::SetInfo()
@@ -47,9 +65,11 @@ void UILuckyPanel::Spin(int times)
 {
     if (isSpinning || session.Items().empty() || !TakePayment(times))
         return;
+    Profile().Save();
     isSpinning = true;
     spinsLeft = times;
-    settle = PendingGrants::Add({this, &UILuckyPanel::SettleRun});
+    // Owed with the payment: the spins that a kill cuts short are played out at the next start.
+    owing = PendingGrants::Owe({.kind = owedKind, .amount = spinsLeft, .item = -1});
     SetInteractable(false);
     PlayClick();
     runRoutine = StartRoutine(DoSpin());
@@ -84,32 +104,20 @@ Routine UILuckyPanel::DoSpin()
         if (!isJackpot)
             co_await Seconds(restSeconds);
     }
-    settle();
-}
-
-// Ends the run. When the game is left in the middle of one, what remains is played out on the spot.
-void UILuckyPanel::SettleRun()
-{
-    runRoutine.Stop();
-    turning.Kill();
-    if (won)
-        RenewWon();
-    while (drawn || spinsLeft > 0) {
-        if (!drawn)
-            DrawNext();
-        TurnTo(RestingAngle(*drawn));
-        PayDrawn();
-        RenewWon();
-    }
     UpdateUI();
     isSpinning = false;
     SetInteractable(true);
 }
 
+// The run as the save owes it, from the drawn cell on.
 void UILuckyPanel::DrawNext()
 {
     --spinsLeft;
     drawn = session.RollWeightedItem();
+    const std::vector<int> rows = Profile().GetCurrentLuckySpinSessionIndices();
+    owing.withdraw();
+    owing = PendingGrants::Owe(
+        {.kind = owedKind, .amount = spinsLeft + 1, .item = *drawn < std::ssize(rows) ? rows[*drawn] : -1});
 }
 
 bool UILuckyPanel::PayDrawn()
@@ -117,19 +125,56 @@ bool UILuckyPanel::PayDrawn()
     won = std::exchange(drawn, std::nullopt);
     const RawLuckySpinData winner = session.Items().at(*won);
     ShowToastReward(winner);
-    GiveReward(winner);
+    owing.withdraw();
+    const bool isJackpot = Award(winner);
+    // The cell's next prize, and after the jackpot a new count, are committed with the prize; they show later.
+    session.Renew(*won);
+    if (isJackpot)
+        spinsLeft = 0;
+    if (spinsLeft > 0)
+        owing = PendingGrants::Owe({.kind = owedKind, .amount = spinsLeft, .item = -1});
+    return isJackpot;
+}
+
+bool UILuckyPanel::Award(const RawLuckySpinData& prize)
+{
+    GiveReward(prize);
     Profile().IncrementSpinCount();
-    if (winner.Slot != jackpotSlot)
+    if (prize.Slot != jackpotSlot)
         return false;
     Log::Info("JACKPOT! Resetting Session...");
-    spinsLeft = 0;
     return true;
+}
+
+// A run that an earlier game left unfinished, played out on the spot.
+void UILuckyPanel::PlayOut(const OwedGrant& run)
+{
+    session.Load();
+    int spins = run.amount;
+    std::optional<int> cell;
+    if (run.item >= 0) {
+        const std::vector<int> rows = Profile().GetCurrentLuckySpinSessionIndices();
+        const auto onWheel = std::ranges::find(rows, run.item);
+        cell = onWheel != rows.end() ? std::optional(int(onWheel - rows.begin())) : std::nullopt;
+        --spins;
+        if (Award(Table()[std::size_t(run.item)]))
+            spins = 0;
+        if (cell)
+            session.Renew(*cell);
+    }
+    while (spins-- > 0) {
+        const int next = session.RollWeightedItem();
+        const bool isJackpot = Award(session.Items().at(next));
+        session.Renew(next);
+        if (isJackpot)
+            break;
+    }
+    UpdateSession();
 }
 
 void UILuckyPanel::RenewWon()
 {
     const int index = *std::exchange(won, std::nullopt);
-    session.Renew(index);
     UpdateSession();
     PopCell(index);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/BaseUI.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/PendingGrants.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Ease.h"
 #include "rewards/wheel/WheelSession.h"
@@ -63,7 +64,9 @@ private:
     // True for the jackpot, which ends the run.
     bool PayDrawn();
     void RenewWon();
-    void SettleRun();
+    // Pays a prize and counts its spin. True for the jackpot.
+    bool Award(const RawLuckySpinData& prize);
+    void PlayOut(const OwedGrant& run);
 
     // UILuckyPanelView.cpp
     Routine AnimateSpinToSlot(int targetIndex);
@@ -84,10 +87,10 @@ private:
 
     WheelSession session;
     bool isSpinning = false;
-    // A run, so that it can be finished at once from any point.
+    static inline const std::string owedKind = "wheel";
     int spinsLeft = 0;             // paid for and not yet drawn
-    std::optional<int> drawn, won; // the cell being turned to; the cell paid and not yet refilled
-    Action settle;
+    std::optional<int> drawn, won; // the cell being turned to; the cell paid and not yet shown refilled
+    PendingGrants::Owing owing;    // the rest of the run
     RoutineHandle runRoutine, cooldownRoutine;
     Tween turning, toastTimer;
     float wheelAngle = 0;

@@ -41,6 +41,7 @@ public:
     void ReseLastShowIntervalInterFromReward();
     void ResetLastShowOpenAds();
     void IsShowingAds(bool showing) { isShowingAds = showing; }
+    bool IsShowingAds() const { return isShowingAds; }
     void OnAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& impressionData, AdsType adsType);
     void OnAdsRevPaid(const AdInfo& info, const std::string& unitId, AdsType adsType);
 

@@ -110,6 +110,7 @@ void Equip(Item item)
         },
         [](BoatType boat) {
             Profile().boatType = boat;
+            Profile().Save(); // at once, as the rod is
             Raise(EquipBoatEvent{.boatType = boat});
             ItemSelectInGame::UpdateSlots();
         },

@@ -1,4 +1,3 @@
-#include "engine/storage/PendingGrants.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -161,26 +160,6 @@ TEST_F(SceneTest, FixedStepsFollowGameTime)
     RunSeconds(1);
     EXPECT_EQ(stepper.steps, 100);
     EXPECT_EQ(FormatDateTime(Time::LocalNow()), "2026-03-09T10:00:03");
-}
-
-TEST_F(SceneTest, APendingGrantPaysOnceAndBeforeTheSaveOnFocusLoss)
-{
-    struct Saver : Component {
-        explicit Saver(Story& story) : story(story) {}
-        void OnApplicationFocus(bool) override { story.push_back("save"); }
-        Story& story;
-    };
-    Spawn<Saver>(story);
-    const Action early = PendingGrants::Add({this, [this] { story.push_back("early"); }});
-    const Action late = PendingGrants::Add({this, [this] {
-                                                story.push_back("late");
-                                                PendingGrants::Add({this, [this] { story.push_back("chained"); }});
-                                            }});
-    early();
-    early();
-    runtime->SetFocus(false);
-    late();
-    EXPECT_THAT(story, ElementsAre("early", "late", "chained", "save"));
 }
 
 TEST(DateTimeText, OnlyRealDatesParse)

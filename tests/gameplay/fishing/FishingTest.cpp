@@ -13,7 +13,10 @@
 #include "gameplay/fishing/StrengthBar.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/PlayerAnimator.h"
+#include "scenes/Game.h"
 #include "support/GameTest.h"
+
+#include <fstream>
 
 namespace Reelmoor {
 namespace {
@@ -46,6 +49,23 @@ protected:
         ASSERT_TRUE(driver->RunUntil([] { return Fishing().IsReeling(); }, 4));
     }
 };
+
+// Neither a rewarded ad nor the interstitial that stands in for one can be shown.
+TEST_F(FishingTest, ATripledClaimThatFindsNoAdLeavesThePlainOne)
+{
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "services.json")
+        << R"({"local": {"ads": {"withoutFill": ["Rewarded", "Interstitial"]}}})";
+    Restart();
+    StartGame({.servicesFile = folder.Path() / "services.json"});
+    driver.emplace(*runtime, 1, std::cout);
+    Play("start\ndismiss\nteleport HomePortPier\nwait 0.5");
+    Stock(FishType::Crab);
+    const int gems = Profile().Gem;
+    Play("fish 1\nexpect visible NewFishPanel\ntap NewFishPanel/WatchVideo\nwait 1\nexpect visible NewFishPanel\n"
+         "tap NewFishPanel/Claim\nwait 3");
+    EXPECT_EQ(Profile().Gem, gems + RowOf(FishType::Crab).Gem);
+}
 
 TEST_F(FishingTest, ACatchPaysOnceAndItsSpeciesOnlyTheFirstTime)
 {

@@ -83,7 +83,7 @@ TEST_F(Hud, NotEnoughMoneyShowsWithoutItAndIsNotRestarted)
 TEST_F(Hud, EveryFlyInPaysOnceWhetherItOverlapsOrIsCutShort)
 {
     Play("start");
-    const auto fly = [](int gold) { FlyIns().PlayDollaAttraction({UI(), [gold] { Profile().ChangeGold(gold); }}); };
+    const auto fly = FlyGold;
     fly(1);
     FlyIns().PlayDollaAttraction();
     Play("wait 1.1");
@@ -96,6 +96,7 @@ TEST_F(Hud, EveryFlyInPaysOnceWhetherItOverlapsOrIsCutShort)
 
     fly(100);
     Play("focus off\nfocus on\nwait 2");
+    // Paid by the next start.
     fly(1000);
     Relaunch();
     EXPECT_EQ(Profile().Gold, 1111);

@@ -65,6 +65,20 @@ TEST_F(Chests, TheFirstOfALaunchComesTripledThenTriplesForFreeThenForAnAd)
     EXPECT_TRUE(PlayerIsFree());
 }
 
+TEST_F(Chests, TheFirstChestsFreeTripleIsSpentOnlyByTheClaim)
+{
+    Play("start");
+    WalkIntoTheFirstChest();
+    Play("expect hidden adIcon\nteleport SpawnPoint\nexpect hidden UITreasureChest");
+    EXPECT_FALSE(Profile().HasUsedFreeFirstChestReward);
+    Play("walk ChestItem\nexpect visible UITreasureChest\nexpect hidden adIcon\nexpect text Tripled!");
+    const Loot expected = WalletPlusShown(1);
+    Play("tap UITreasureChest/Claim");
+    EXPECT_TRUE(Profile().HasUsedFreeFirstChestReward);
+    Relaunch();
+    EXPECT_EQ(Wallet(), expected);
+}
+
 TEST_F(Chests, EachRarityOpensAndPaysWhatWasShownAtThePress)
 {
     Play("start");

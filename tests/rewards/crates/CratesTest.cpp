@@ -80,10 +80,13 @@ TEST_F(CratesTest, LeavingInMidRollKeepsThePrizeOnce)
     Play("tap buyCosmicButton");
     UI().cratePanel->TryBuyCrate(CrateType::CosmicCrate); // a second finger
     Play("wait 2\n focus off\n focus on");
+    EXPECT_EQ(Missing(), 8u) << "the roll goes on";
+    Play("tap skipButton\n expect hidden UIGachaAnimPanel");
     EXPECT_EQ(Missing(), 7u);
-    Play("tap skipButton\n expect hidden UIGachaAnimPanel\n tap buyCosmicButton");
+    Play("tap buyCosmicButton");
     EXPECT_EQ(Missing(), 7u);
 
+    // The prize that was owed when the game ended comes with the next start.
     Relaunch();
     EXPECT_EQ(Missing(), 6u);
     EXPECT_EQ(Profile().Gem, 1000);

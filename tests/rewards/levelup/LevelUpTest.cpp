@@ -1,3 +1,6 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/UIManager.h"
 #include "rewards/levelup/UILevelUp.h"
 #include "support/GameTest.h"
 
@@ -34,6 +37,41 @@ TEST_F(LevelUp, EachLevelEarnsItsOwnChoiceAndASkippedAdCostsNone)
     EXPECT_EQ(Profile().Luck(), 2);
     EXPECT_EQ(Profile().sellFishMultiplier, 0.5f);
     EXPECT_TRUE(PlayerIsFree());
+}
+
+TEST_F(LevelUp, AChoiceNotYetMadeIsOfferedAgainAfterAQuitOrAKill)
+{
+    Play("start");
+    GainALevel();
+    Play("expect visible UILevelUp");
+    Relaunch();
+    Play("expect visible UILevelUp\nexpect text Choose a bonus");
+    EXPECT_EQ(Profile().Level, 2);
+    // Killed now: only what was committed comes back.
+    Play("wait 1");
+    Restart();
+    Launch();
+    Play("start\nexpect visible UILevelUp\ntap GetLucky\nwait 2\nexpect hidden UILevelUp");
+    Relaunch();
+    Play("wait 2\nexpect hidden UILevelUp");
+    EXPECT_EQ(Profile().Level, 2);
+    EXPECT_EQ(Profile().Luck(), 1);
+}
+
+// Reel taps that go on after the catch land in the middle, on a card.
+TEST_F(LevelUp, TapsThatGoOnAfterACatchChooseNothing)
+{
+    Play("start");
+    GainALevel();
+    ASSERT_TRUE(driver->RunUntil([] { return UI().levelUpPanel->IsVisible(); }, 3));
+    const Vec2 middle = UI().levelUpPanel->cards[1]->Object().Get<RectTransform>().ScreenRect().Center();
+    for (double tapped = 0; tapped < UILevelUp::GuardSeconds - 0.1; tapped += 0.1) {
+        driver->Tap(middle);
+        driver->RunSeconds(0.1);
+    }
+    EXPECT_EQ(Profile().Luck(), 0);
+    Play("tap GetLucky\nwait 1\nexpect hidden UILevelUp");
+    EXPECT_EQ(Profile().Luck(), 1);
 }
 
 TEST_F(LevelUp, SeventeenIsTheLastLevel)

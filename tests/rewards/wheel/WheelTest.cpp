@@ -124,11 +124,12 @@ TEST_F(WheelTest, AJackpotEndsARunThatGoesOnAfterThePlayerHasLeft)
 TEST_F(WheelTest, LeavingTheGamePlaysOutTheRun)
 {
     WalkUp(1800);
-    // While a prize is on show, then while the wheel turns.
-    Play("tap spin10Btn\n expect visible toastObj\n focus off\n focus on\n wait 5\n expect text 10/30");
+    // The run goes on after the focus comes back, and what a game that ends owes is played out at the next start.
+    Play("tap spin10Btn\n expect visible toastObj\n focus off\n focus on\n wait 40\n expect text 10/30");
     const int gold = Profile().Gold;
     Play("tap spin10Btn\n wait 1");
     Relaunch();
+    Play("wait 3"); // for the gold that it won to fly in
     EXPECT_EQ(Profile().LuckySpinCount(), 20);
     EXPECT_GT(Profile().Gold, gold);
     int renewals = 0;

@@ -48,6 +48,7 @@ TEST_F(GearShopTest, ABoatReachesTheSaveWithItsPriceAndQuittingKeepsItsCups)
     saved.Load();
     EXPECT_EQ(saved.Gem, 0);
     EXPECT_TRUE(saved.GetBoatUnlock(BoatType::BlackCat));
+    EXPECT_EQ(saved.boatType, BoatType::BlackCat) << "in use at once, as a rod is";
 
     Relaunch();
     EXPECT_EQ(Profile().boatType, BoatType::BlackCat);

@@ -8,16 +8,19 @@
 #include "playtest/Driver.h"
 #include "rewards/adbreak/AdBreakPanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
+#include "rewards/levelup/UILevelUp.h"
 #include "rewards/wheel/UILuckyPanel.h"
 
 namespace Reelmoor::playtest {
 namespace {
 
-// An ad break has no way out while it counts down, nor has the wheel while it turns or a crate as it opens.
+// An ad break has no way out while it counts down, nor has the wheel while it turns, a crate as it opens or the
+// level-up popup before its cards take touches.
 bool MustBeSatThrough()
 {
-    return UIManager::Instance() && ((UI()._adBreakPanel->IsVisible() && UI()._adBreakPanel->IsCountingDown()) ||
-                                     UI().uILuckyPanel->IsVisible() || UI().gachaAnimPanel->IsVisible());
+    return UIManager::Instance() &&
+           ((UI()._adBreakPanel->IsVisible() && UI()._adBreakPanel->IsCountingDown()) ||
+            UI().uILuckyPanel->IsVisible() || UI().gachaAnimPanel->IsVisible() || UI().levelUpPanel->IsGuarding());
 }
 
 std::optional<canvas::Control> AwaitWayOut(Driver& driver)
