@@ -39,9 +39,13 @@ bool MustSurvive(const std::string& key, const std::string& damagedKey)
     static const std::regex standing("Cup|Rank.*|Leaderboard.*|PlayerLeaderboardRank|PlayerCountry|IsPlayerRank1");
     // What a reward still owed would have paid into, when it is the damaged one.
     static const std::regex paidByGrant("Gold|gem|Cup|Rank.*|PlayerLeaderboardRank|IsPlayerRank1");
+    // A bar that reads as full raises the level once, and a missions' day that cannot be read starts them anew.
+    static const std::regex levelledUp("Level|maxexp|owed_level_choices"), missions("target.*|time.*|claimed.*");
     const bool followsDamage =
         (key != "Cup" && std::regex_match(key, standing) && std::regex_match(damagedKey, standing)) ||
-        (damagedKey.starts_with("owed_") && std::regex_match(key, paidByGrant));
+        (damagedKey.starts_with("owed_") && std::regex_match(key, paidByGrant)) ||
+        (damagedKey == "exp" && std::regex_match(key, levelledUp)) ||
+        (damagedKey == "lastResetDate" && std::regex_match(key, missions));
     return key != damagedKey && !key.starts_with("Leaderboard_") && !followsDamage;
 }
 
