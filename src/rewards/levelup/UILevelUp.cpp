@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "gameplay/hud/ExperienceBar.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
@@ -14,6 +15,8 @@ namespace Reelmoor {
 namespace {
 
 constexpr std::string_view owedKey = "owed_level_choices";
+// One for each level after the first: more cannot have been earned, whatever the stored level says.
+constexpr int mostChoices = ExperienceBar::LastLevel - 1;
 
 } // namespace
 
@@ -31,7 +34,7 @@ void UILevelUp::SetInfo()
 void UILevelUp::OfferOwed()
 {
     const int owed = Prefs::GetInt(owedKey, 0);
-    if (Prefs::HasKey(owedKey) && (owed < 0 || owed > Profile().Level - 1 || owed == 0)) {
+    if (Prefs::HasKey(owedKey) && (owed <= 0 || owed > mostChoices)) {
         Log::Warning("a damaged count of unchosen level bonuses is dropped");
         Prefs::DeleteKey(owedKey);
         Prefs::Flush();
