@@ -53,6 +53,7 @@ void ColliderProxy::Refresh()
     const std::uint32_t version = owner.WorldVersion();
     if (std::exchange(placedVersion, version) == version && !isStale)
         return;
+    simulation.Trace(*this);
     object.setWorldTransform(ShapePose(collider));
 
     constexpr float rounding = 1e-4f;
@@ -75,6 +76,7 @@ void ColliderProxy::Refresh()
     object.setCollisionShape(shape.get());
     object.setFriction(collider.friction);
     simulation.World().addCollisionObject(&object);
+    simulation.NoteRebuilt();
 }
 
 Collider::Collider() = default;

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Reelmoor {
 
 class Collider;
 class Rigidbody;
 class Simulation;
+class Transform;
 
 // An enabled collider as Bullet knows it. Queries and triggers see only these; a dynamic body collides
 // through a compound of its proxies' shapes.
@@ -44,6 +46,9 @@ struct ColliderProxy {
     bool isStale = true;
     std::uint32_t placedVersion = 0;
     Vec3 scale{0};
+    // The object and its ancestors when it was last placed: it can only have moved if one of them was edited
+    // since, and a new parent is itself an edit of one of them.
+    std::vector<const Transform*> lineage;
 };
 
 } // namespace Reelmoor

@@ -58,6 +58,8 @@ void Simulation::Remove(ColliderProxy& proxy)
     if (proxy.object.getBroadphaseHandle())
         world.removeCollisionObject(&proxy.object);
     std::erase(proxies, &proxy);
+    Forget(proxy);
+    solidsChanged = true;
 }
 
 void Simulation::Add(DynamicBody& body)
@@ -107,12 +109,12 @@ void Simulation::Run(Phase phase)
 void Simulation::Step()
 {
     ShowBodies(1);
+    PlaceMoved();
+    GatherSolids();
     movers.clear();
-    for (ColliderProxy* proxy : proxies) {
-        proxy->Refresh();
-        if (proxy->body && !proxy->isTrigger)
+    for (ColliderProxy* proxy : solids)
+        if (proxy->body)
             movers.push_back(proxy);
-    }
 
     if (!bodies.empty()) {
         for (DynamicBody* body : bodies)
@@ -130,6 +132,61 @@ void Simulation::Step()
     }
     FindTriggerVisits();
     contacts.Deliver();
+}
+
+void Simulation::Trace(ColliderProxy& proxy)
+{
+    lineage.clear();
+    for (const SceneObject* above = &proxy.collider.Object(); above; above = above->Parent())
+        lineage.push_back(above);
+    if (lineage == proxy.lineage)
+        return;
+    Forget(proxy);
+    proxy.lineage = lineage;
+    for (const Transform* transform : lineage) {
+        transform->Watch();
+        carriers.emplace(transform, &proxy);
+    }
+}
+
+void Simulation::Forget(ColliderProxy& proxy)
+{
+    for (const Transform* transform : proxy.lineage) {
+        auto [entry, last] = carriers.equal_range(transform);
+        while (entry->second != &proxy)
+            ++entry;
+        carriers.erase(entry);
+    }
+    proxy.lineage.clear();
+}
+
+void Simulation::PlaceMoved()
+{
+    toPlace.clear();
+    if (std::exchange(hasStale, false))
+        for (ColliderProxy* proxy : proxies)
+            if (proxy->isStale)
+                toPlace.push_back(proxy);
+    Transform::TakeEdited(edited);
+    for (const Transform* transform : edited)
+        for (auto [entry, last] = carriers.equal_range(transform); entry != last; ++entry)
+            toPlace.push_back(entry->second);
+
+    std::ranges::sort(toPlace, {}, &ColliderProxy::serial);
+    const auto [repeats, end] = std::ranges::unique(toPlace);
+    toPlace.erase(repeats, end);
+    for (ColliderProxy* proxy : toPlace)
+        proxy->Refresh();
+}
+
+void Simulation::GatherSolids()
+{
+    if (!std::exchange(solidsChanged, false))
+        return;
+    solids.clear();
+    for (ColliderProxy* proxy : proxies)
+        if (proxy->body && !proxy->isTrigger)
+            solids.push_back(proxy);
 }
 
 void Simulation::ShowBodies(float blend)

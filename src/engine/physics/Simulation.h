@@ -9,11 +9,13 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Reelmoor {
 
 struct ColliderProxy;
+class Transform;
 struct DynamicBody;
 
 // The Bullet world, and its place in the frame. Private to this folder; Physics.h is the way in.
@@ -38,6 +40,10 @@ public:
     // Has it rebuilt before the next step or query.
     void Invalidate(ColliderProxy& proxy);
     void RefreshStale();
+    // A proxy has been built anew, and may have become solid or lost its body.
+    void NoteRebuilt() { solidsChanged = true; }
+    // Notes the object and ancestors of a proxy just placed, whose edits will move it.
+    void Trace(ColliderProxy& proxy);
 
     void SetCollidingLayers(int layer, LayerMask others);
     bool LayersMeet(int a, int b) const { return (layerMatrix[std::size_t(a)] & MaskOf(b)) != 0; }
@@ -69,6 +75,11 @@ private:
     };
 
     void Step();
+    // Refreshes the proxies that are stale or at or below a transform edited since the last step, in the order
+    // of the list, which is also the order in which Bullet meets them. The rest have not moved.
+    void PlaceMoved();
+    void GatherSolids();
+    void Forget(ColliderProxy& proxy);
     void ShowBodies(float blend);
     void ExamineContacts();
     void FindTriggerVisits();
@@ -85,6 +96,13 @@ private:
 
     std::array<LayerMask, 32> layerMatrix;
     std::vector<ColliderProxy*> proxies, movers;
+    std::vector<ColliderProxy*> solids; // those that were built solid with a body
+    bool solidsChanged = true;
+    std::vector<Transform*> edited;
+    // Each transform at or above a proxy's object, with that proxy.
+    std::unordered_multimap<const Transform*, ColliderProxy*> carriers;
+    std::vector<const Transform*> lineage;
+    std::vector<ColliderProxy*> toPlace;
     std::vector<DynamicBody*> bodies;
     ContactTracker contacts;
     std::uint64_t nextSerial = 1;

@@ -11,6 +11,22 @@ Vec3 DivideOrZero(Vec3 value, Vec3 by)
 
 } // namespace
 
+Transform::~Transform()
+{
+    if (listedIn != listing)
+        return;
+    edited[listedAt] = edited.back();
+    edited[listedAt]->listedAt = listedAt;
+    edited.pop_back();
+}
+
+void Transform::TakeEdited(std::vector<Transform*>& into)
+{
+    into.swap(edited);
+    edited.clear();
+    ++listing;
+}
+
 void Transform::SetLocalPosition(Vec3 value)
 {
     if (position != value) {

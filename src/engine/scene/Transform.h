@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Reelmoor {
 
@@ -43,19 +44,35 @@ public:
     const Mat4& WorldMatrix() const;
     // Changes whenever the world matrix does, so that a follower can skip what stands still.
     std::uint32_t WorldVersion() const;
+    // From now on its edits are listed for TakeEdited.
+    void Watch() const { watched = true; }
+    // Hands over the watched transforms edited since the last call, each once, in no set order. Whatever
+    // stands below none of them has kept its world matrix.
+    static void TakeEdited(std::vector<Transform*>& into);
 
 protected:
     Transform() = default;
-    ~Transform() = default;
+    ~Transform();
 
     void SetParentTransform(const Transform* value, bool keepWorldPlacement);
 
 private:
-    void NoteEdit() { ++edits; }
+    void NoteEdit()
+    {
+        ++edits;
+        if (watched && listedIn != listing) {
+            listedIn = listing;
+            listedAt = edited.size();
+            edited.push_back(this);
+        }
+    }
 
     // Counts the edits to every transform, so that a world matrix brought up to date since the last one is
     // known to be right without a look up the tree.
     static inline std::uint64_t edits = 1;
+    // The transforms edited in this listing, which TakeEdited closes.
+    static inline std::vector<Transform*> edited;
+    static inline std::uint64_t listing = 1;
 
     const Transform* parentTransform = nullptr;
     Vec3 position, scale{1};
@@ -66,6 +83,9 @@ private:
     mutable std::uint64_t checkedAt = 0, rotationCheckedAt = 0; // the count of edits at the last look
     mutable std::uint32_t version = 0, parentVersion = 0;
     mutable bool changed = true;
+    mutable bool watched = false;
+    std::uint64_t listedIn = 0; // the listing it was last edited in
+    std::size_t listedAt = 0;   // its place in that listing's list
 };
 
 } // namespace Reelmoor

@@ -200,6 +200,30 @@ TEST_F(PhysicsTest, ABodyTakesNudgesWithoutLosingSpeedAndIsNotCarriedByItsParent
     EXPECT_THAT(body.Object().Position(), IsNear(Vec3(9.9f, 6, 0), 0.11f));
 }
 
+TEST_F(PhysicsTest, AStillColliderFollowsWhicheverAncestorItHasWhenThatMoves)
+{
+    SceneObject& base = SceneObject::Create("Base");
+    SceneObject& arm = base.AddChild("Arm");
+    arm.AddChild("Rock").Add<SphereCollider>();
+    SceneObject& cart = SceneObject::Create("Cart");
+    const auto rockAt = [](Vec3 point) { return physics::CheckSphere(point, 0.1f); };
+    RunSeconds(0.5);
+    EXPECT_TRUE(rockAt({0, 0, 0}));
+
+    base.SetPosition({10, 0, 0});
+    RunSeconds(0.1);
+    EXPECT_TRUE(rockAt({10, 0, 0}));
+    EXPECT_FALSE(rockAt({0, 0, 0}));
+
+    arm.SetParent(&cart);
+    RunSeconds(0.5);
+    EXPECT_TRUE(rockAt({0, 0, 0}));
+    cart.SetPosition({0, 0, 20});
+    base.SetPosition({-10, 0, 0});
+    RunSeconds(0.1);
+    EXPECT_TRUE(rockAt({0, 0, 20})) << "the new parent carries it, the old one no longer does";
+}
+
 TEST_F(PhysicsTest, QueriesRespectMasksTriggersAndTrueShapes)
 {
     AddGround(FlatMesh({-5, -5}, {5, 5}));
