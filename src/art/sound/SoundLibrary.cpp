@@ -53,7 +53,12 @@ SharedClip Medley(const std::vector<SharedClip>& tunes)
         seconds += tune->Seconds();
     return std::make_shared<AudioClip>("music", seconds, [tunes] {
         constexpr std::size_t fadeSamples = AudioClip::SampleRate / 50;
+        // Room for about the whole at once: grown by doubling, it would pass through twice its size and more.
+        std::size_t length = 0;
+        for (const SharedClip& tune : tunes)
+            length += std::size_t(tune->Seconds() * AudioClip::SampleRate) + 1;
         AudioClip::Samples samples;
+        samples.reserve(length);
         for (const SharedClip& tune : tunes) {
             const AudioClip::Samples part = tune->Render();
             const std::size_t first = samples.size();
