@@ -6,10 +6,17 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <cstdio>
+#include <sys/mman.h>
 #endif
 
 namespace Reelmoor::device {
@@ -17,6 +24,28 @@ namespace {
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+// Unmaps the pages of program code read from files; the next use faults them back in quickly.
+void ForgetCodePages()
+{
+#ifdef __linux__
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> maps(std::fopen("/proc/self/maps", "r"), std::fclose);
+    if (!maps)
+        return;
+    // Code is never written, so the file holds what the pages did; one that is gone or is not a file keeps its pages.
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), int(line.size()), maps.get())) {
+        const std::string_view text = line.data(), path = text.substr(std::min(text.find('/'), text.size()));
+        unsigned long start = 0, end = 0;
+        std::array<char, 5> access{};
+        const bool isFileCode = std::sscanf(line.data(), "%lx-%lx %4s", &start, &end, access.data()) == 3 &&
+                                std::string_view(access.data()) == "r-xp" && !path.empty() &&
+                                !path.starts_with("/memfd:") && path.find("(deleted)") == path.npos;
+        if (isFileCode)
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
+#endif
+}
 
 // Opened once. A desktop's haptic devices are game controllers, which the game does not use.
 SDL_Haptic* Motor()
@@ -87,6 +116,7 @@ void ReturnFreedMemory()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    ForgetCodePages();
 }
 
 } // namespace Reelmoor::device

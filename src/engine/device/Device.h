@@ -23,7 +23,9 @@ void CancelVibration();
 // For the top of main. Left alone, the allocator keeps a heap for each thread, and in each the room that the largest
 // scratch buffer took.
 void EconomiseOnMemory();
-// Gives the system back the memory that has been freed, which the allocator would keep. It takes a few milliseconds.
+// Gives the system back the memory that has been freed, which the allocator would keep, and the pages of program code
+// it has read, which come back from the system's file cache when next run: most are the graphics driver's shader
+// compiler, busy only while shaders are made. It takes a few milliseconds.
 void ReturnFreedMemory();
 
 } // namespace device
