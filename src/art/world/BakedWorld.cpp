@@ -26,6 +26,10 @@ BakedWorld BakeWorld()
         world.islands.push_back(other.get());
     }
     world.house = ReadHousePlan(world.Island(MapType::HomePort).layout);
+    std::vector<SeaChart> charts;
+    for (const BakedIsland& island : world.islands)
+        charts.push_back(island.chart);
+    world.shores = std::make_unique<const ShoreMap>(charts);
     world.catalog->KeepOnlyLandmarks();
     device::ReturnFreedMemory();
     return world;

@@ -2,6 +2,7 @@
 
 #include "art/world/bake/BakedIsland.h"
 #include "art/world/plan/HousePlan.h"
+#include "engine/render/passes/ShoreMap.h"
 
 namespace Reelmoor {
 
@@ -12,6 +13,8 @@ struct BakedWorld {
     std::unique_ptr<SceneryCatalog> catalog;
     std::vector<BakedIsland> islands; // in the order of their MapType values
     HousePlan house;
+    // The islands' charts of the sea in one picture, for the first sea to take; later ones make their own.
+    mutable std::unique_ptr<const ShoreMap> shores;
 
     const BakedIsland& Island(MapType island) const { return islands.at(std::size_t(island) - 1); }
 };

@@ -24,8 +24,11 @@ void AddSea(SceneObject& root, const BakedWorld& baked)
 {
     SceneObject& sea = root.AddChild("Sea");
     auto& surface = world::AddAt(sea, "Surface", {axis::Up * SeaLevel}).Add<Sea>();
-    for (const BakedIsland& island : baked.islands)
-        surface.AddChart(island.chart);
+    if (baked.shores)
+        surface.UseShoreMap(std::move(baked.shores));
+    else
+        for (const BakedIsland& island : baked.islands)
+            surface.AddChart(island.chart);
     AddSolidSea(sea, tags::WaterSwiming, layers::SwimWater, SwimLevel);
     AddSolidSea(sea, tags::Water, layers::BaitWater, SeaLevel);
 }

@@ -23,6 +23,9 @@ public:
     virtual void Init() = 0;
 
 protected:
+    Singleton() { living.push_back(this); }
+    ~Singleton() override { std::erase(living, this); }
+
     void Awake() override
     {
         GetInstance();
@@ -37,8 +40,7 @@ private:
     {
         if (_instance)
             return;
-        std::vector<T*> copies = Scene::Current().FindAll<T>(SceneObject::Search::ActiveOnly);
-        std::erase_if(copies, [](const T* copy) { return !copy->Object().IsActiveInHierarchy(); });
+        const std::vector<T*> copies = ActiveCopies();
         _instance = copies.front();
         if (copies.size() > 1)
             Log::Warning("There is more than one instance of Singleton of type \"{}\". Keeping the first. Destroying "
@@ -52,6 +54,21 @@ private:
                 _instance->Object().SurviveSceneLoads();
     }
 
+    // In the scene's order. The scene is searched for that only when there are several, since its every
+    // object would be walked.
+    static std::vector<T*> ActiveCopies()
+    {
+        std::vector<T*> copies;
+        for (Singleton* copy : living)
+            if (copy->Object().IsActiveInHierarchy())
+                copies.push_back(static_cast<T*>(copy));
+        if (copies.size() == 1)
+            return copies;
+        copies = Scene::Current().FindAll<T>(SceneObject::Search::ActiveOnly);
+        std::erase_if(copies, [](const T* copy) { return !copy->Object().IsActiveInHierarchy(); });
+        return copies;
+    }
+
     // Disabled as well, so that a copy that was never set up takes no update in its last frame.
     void Dismiss()
     {
@@ -60,6 +77,7 @@ private:
     }
 
     static inline Ref<T> _instance;
+    static inline std::vector<Singleton*> living;
 };
 
 // Any component here can hold maps, so the two bases are one.

@@ -19,6 +19,12 @@ void Sea::AddChart(SeaChart chart)
     shores.reset();
 }
 
+void Sea::UseShoreMap(std::unique_ptr<const ShoreMap> map)
+{
+    madeMap = std::move(map);
+    shores.reset();
+}
+
 Bounds Sea::WorldBounds() const
 {
     constexpr float endless = 1e5f;
@@ -28,9 +34,10 @@ Bounds Sea::WorldBounds() const
 void Sea::Submit(DrawList& list)
 {
     if (!shores) {
-        const ShoreMap map(charts);
-        shores = std::make_unique<Texture>(map.picture, TextureOptions{.premultiply = false});
-        shoresArea = {map.corner, map.size};
+        const std::unique_ptr<const ShoreMap> map =
+            madeMap ? std::move(madeMap) : std::make_unique<const ShoreMap>(charts);
+        shores = std::make_unique<Texture>(map->picture, TextureOptions{.premultiply = false});
+        shoresArea = {map->corner, map->size};
     }
     list.sea = {Object().Position().y, shallow, middle, deep, shores.get(), shoresArea};
 }

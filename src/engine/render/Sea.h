@@ -9,6 +9,7 @@
 namespace Reelmoor {
 
 class Texture;
+struct ShoreMap;
 
 // The water's depth in metres, negative on land, on a grid over the x-z plane.
 struct SeaChart {
@@ -31,12 +32,15 @@ public:
 
     // Its border should lie in open water.
     void AddChart(SeaChart chart);
+    // In place of the charts, their map made ahead, so that the first frame need not make it.
+    void UseShoreMap(std::unique_ptr<const ShoreMap> map);
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
 
 private:
     std::vector<SeaChart> charts;
+    std::unique_ptr<const ShoreMap> madeMap; // until it is on the graphics device
     std::unique_ptr<Texture> shores;
     Vec4 shoresArea;
 };
