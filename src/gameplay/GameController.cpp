@@ -12,6 +12,7 @@
 #include "gameplay/camera/TouchField.h"
 #include "gameplay/fishing/FishNotification.h"
 #include "gameplay/fishing/FishingRod.h"
+#include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/CupPanel.h"
 #include "gameplay/hud/FlyingRewards.h"
@@ -61,6 +62,7 @@ void GameController::PayWhatTheSaveOwes()
 {
     PendingGrants::PayOwed();
     UI().levelUpPanel->OfferOwed();
+    UI().newFishPanel->OfferOwed();
 }
 
 void GameController::SetInfo()

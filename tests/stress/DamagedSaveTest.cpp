@@ -1,4 +1,6 @@
+#include "data/profile/PlayerProfileParamater.h"
 #include "engine/base/Failure.h"
+#include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/hud/FlyingRewards.h"
 #include "gameplay/hud/RateUsPanel.h"
 #include "rewards/adbreak/AdBreakPanel.h"
@@ -39,13 +41,15 @@ bool MustSurvive(const std::string& key, const std::string& damagedKey)
     static const std::regex standing("Cup|Rank.*|Leaderboard.*|PlayerLeaderboardRank|PlayerCountry|IsPlayerRank1");
     // What a reward still owed would have paid into, when it is the damaged one.
     static const std::regex paidByGrant("Gold|gem|Cup|Rank.*|PlayerLeaderboardRank|IsPlayerRank1");
-    // A bar that reads as full raises the level once, and a missions' day that cannot be read starts them anew.
+    // A bar that reads as full raises the level once, a missions' day that cannot be read starts them anew, and a
+    // species that no longer reads as caught owes no claim.
     static const std::regex levelledUp("Level|maxexp|owed_level_choices"), missions("target.*|time.*|claimed.*");
     const bool followsDamage =
         (key != "Cup" && std::regex_match(key, standing) && std::regex_match(damagedKey, standing)) ||
         (damagedKey.starts_with("owed_") && std::regex_match(key, paidByGrant)) ||
         (damagedKey == "exp" && std::regex_match(key, levelledUp)) ||
-        (damagedKey == "lastResetDate" && std::regex_match(key, missions));
+        (damagedKey == "lastResetDate" && std::regex_match(key, missions)) ||
+        (key == "owed_new_fish" && damagedKey == fmt::format("{}{}", ProfileKeys::UnlockedPrefix, FishType::Crab));
     return key != damagedKey && !key.starts_with("Leaderboard_") && !followsDamage;
 }
 
@@ -70,10 +74,12 @@ protected:
                  "tap ShopOutfitPanel/CappuchinoCard\n ad watch\n dismiss");
             UI().rateUsPanel->SetDelayRatePanel();
             Play("expect visible RateUsPanel\n dismiss");
-            // Rewards still in the air and a bonus not yet chosen, which the save owes.
+            // Rewards still in the air, a bonus not yet chosen and a species not yet claimed, which the save owes.
             Profile().Level = 2;
+            Profile().SetUnlockFish(FishType::Crab);
             Profile().Save();
             UI().levelUpPanel->Earn();
+            NewFishPanel::Owe(FishType::Crab);
             FlyGold(120);
             FlyGems(12);
             FlyCups(3);

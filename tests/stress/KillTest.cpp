@@ -25,10 +25,11 @@ constexpr Deal ownDeals[] = {
      "CompletedChainQuests 1,2,3,4\nAcceptedSideQuests \"52\"\nSideQuestProgress_52 1"},
     {"level-up", "teleport SpawnPoint", "wait 2\n tap UILevelUp/GetStrength", true, "",
      "expect visible UILevelUp\n tap UILevelUp/GetStrength", [] { Profile().SetExp(60); }},
-    {"new species", "teleport HomePortPier\n wait 0.3\n fish 1\n expect visible NewFishPanel", "tap NewFishPanel/Claim",
-     true},
-    {"new species x3", "teleport HomePortPier\n wait 0.3\n fish 1\n expect visible NewFishPanel",
-     "tap NewFishPanel/WatchVideo\n ad watch", true},
+    {"new species", "teleport HomePortPier\n wait 0.3", "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/Claim",
+     true, "", "expect visible NewFishPanel\n tap NewFishPanel/Claim"},
+    {"new species x3", "teleport HomePortPier\n wait 0.3",
+     "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/WatchVideo\n ad watch", true, "",
+     "expect visible NewFishPanel\n tap NewFishPanel/WatchVideo\n ad watch"},
     {"ordinary chest", "teleport HomePortPier\n fish 3\n wait 4\n dismiss\n wait 3\n dismiss\n teleport ChestItem",
      "tap UITreasureChest/Claim", true, "free_first_chest 1\nfree_first_chest_video 1"},
     {"gift rod", "teleport SpawnPoint", "teleport GiftRod\n wait 1", false, "", "",
@@ -232,8 +233,9 @@ TEST_P(KillTest, LeavesEveryDealWholeAfterAKillAtAnyMoment)
         EXPECT_THAT(committed, testing::Contains(saved));
 
         // The new game pays what the dead one owed, and offers again what the player had still to choose.
+        const bool offered = Prefs::HasKey("owed_level_choices") || Prefs::HasKey("owed_new_fish");
         Play("start\n wait 3");
-        if (deal.resume[0] && saved != ends.before && saved != ends.after)
+        if (deal.resume[0] && offered)
             Play(deal.resume);
         Play("wait 3");
         const std::string restarted = Possessions();

@@ -38,6 +38,8 @@ void FishNotification::Notify(Fish* fish, bool isNewFish, Action callback)
     const float weight = Random::Range(record.minWeight, record.maxWeight);
     Profile().AddFishWeight(record.type, weight);
     UI().inventoryPanel->UpdateNewlyCaughtFish(record.type, weight);
+    if (isNewFish)
+        NewFishPanel::Owe(record.type);
 
     const bool isMythic = record.rarity == FishRarity::Mythic;
     const float delay = (isMythic ? cinematicSeconds : 0) + (isNewFish ? suspenseSeconds : 0);

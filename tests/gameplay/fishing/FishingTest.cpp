@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/camera/CameraCollider.h"
 #include "gameplay/camera/FollowPlayer.h"
@@ -201,6 +202,51 @@ TEST_F(FishingTest, NewSpeciesThatComeTogetherAreEachPaidFor)
     Play("tap NewFishPanel/Claim\nexpect text Octopus\ntap NewFishPanel/WatchVideo\nad watch\nwait 3");
     EXPECT_EQ(Profile().Gem, crab.gem + 3 * octopus.gem);
     EXPECT_FALSE(UI().newFishPanel->IsVisible());
+}
+
+TEST_F(FishingTest, AClaimNotYetMadeIsOfferedAgainAfterAKillAndPaysOnce)
+{
+    Stock(FishType::Crab);
+    const int gems = RowOf(FishType::Crab).Gem;
+    Play("fish 1\nexpect visible NewFishPanel");
+    // Killed with the popup open: only what was committed comes back.
+    Restart();
+    Launch();
+    Play("start\nexpect visible NewFishPanel\nexpect text Crab\ntap NewFishPanel/WatchVideo\nad watch\nwait 3");
+    EXPECT_EQ(Profile().Gem, NewFishPanel::AdMultiplier * gems);
+    Relaunch();
+    Play("wait 3\nexpect hidden NewFishPanel");
+    EXPECT_EQ(Profile().Gem, NewFishPanel::AdMultiplier * gems);
+}
+
+TEST_F(FishingTest, AnOwedClaimThatCannotBeTrueCostsOnlyItself)
+{
+    const auto crab = FishType::Crab, octopus = FishType::Octopus;
+    const struct {
+        PrefValue stored;
+        int dropped;
+        bool offered;
+    } cases[] = {
+        {fmt::format("{},x1,-{},{},99999999999,{}", int(crab), int(crab), int(crab), int(octopus)), 5, true},
+        {std::int64_t(crab), 1, false},
+        {",", 2, false},
+    };
+    for (const auto& [stored, dropped, offered] : cases) {
+        SCOPED_TRACE(std::visit([](const auto& value) { return fmt::format("{}", value); }, stored));
+        Profile().SetUnlockFish(crab);
+        Profile().Save();
+        Prefs::Set("owed_new_fish", stored);
+        Prefs::CommitNow();
+        const int gems = Profile().Gem;
+        const int warned = Logged("new species claim");
+        Relaunch();
+        EXPECT_EQ(Logged("new species claim") - warned, dropped);
+        if (offered)
+            Play("expect visible NewFishPanel\nexpect text Crab\ntap NewFishPanel/Claim\nwait 3");
+        Play("expect hidden NewFishPanel");
+        EXPECT_EQ(Profile().Gem, gems + (offered ? RowOf(crab).Gem : 0));
+        EXPECT_FALSE(Prefs::HasKey("owed_new_fish"));
+    }
 }
 
 TEST_F(FishingTest, AutomaticFishingGoesOnUntilTheStickIsPushed)
