@@ -112,9 +112,13 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
     if (clip.length <= 0)
         json["length"].Fail("must be above zero");
 
-    clip.frames.resize(skeleton.joints.size());
-    for (const auto& [joint, track] : json["tracks"].Members())
-        clip.frames[skeleton.RequireJoint(joint, track)] = Resample(track, json["tracks"], clip.length, clip.loops);
+    clip.tracks.resize(skeleton.joints.size());
+    for (const auto& [joint, track] : json["tracks"].Members()) {
+        const std::vector<JointPose> frames = Resample(track, json["tracks"], clip.length, clip.loops);
+        clip.tracks[skeleton.RequireJoint(joint, track)] = {std::uint32_t(clip.frames.size()),
+                                                            std::uint32_t(frames.size())};
+        clip.frames.insert(clip.frames.end(), frames.begin(), frames.end());
+    }
 
     for (const auto& [name, time] : json["events"].Members()) {
         clip.events.push_back({name, time.AsFloat()});
@@ -127,13 +131,14 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
 
 JointPose AnimationClip::Sample(int joint, float seconds, const JointPose& beneath) const
 {
-    const auto& track = frames[joint];
-    if (track.empty())
+    const Track track = tracks[joint];
+    if (track.count == 0)
         return beneath;
+    const JointPose* poses = frames.data() + track.first;
     const float laps = seconds / length;
-    const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(track.size() - 1);
-    const std::size_t frame = std::min(std::size_t(position), track.size() - 2);
-    return Mix(track[frame], track[frame + 1], position - float(frame));
+    const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(track.count - 1);
+    const std::size_t frame = std::min(std::size_t(position), std::size_t(track.count) - 2);
+    return Mix(poses[frame], poses[frame + 1], position - float(frame));
 }
 
 } // namespace Reelmoor

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Skeleton.h"
 
+#include <cstdint>
+
 namespace Reelmoor {
 
 // One movement, keyed by hand and resampled at an even rate when it is read.
@@ -28,12 +30,19 @@ public:
 
     // The joint `seconds` after the clip began, or `beneath` when the clip leaves it alone.
     JointPose Sample(int joint, float seconds, const JointPose& beneath = {}) const;
+    bool Moves(int joint) const { return tracks[joint].count > 0; }
 
 private:
     float length = 1;
     bool loops = false;
     std::vector<Event> events;
-    std::vector<std::vector<JointPose>> frames; // by joint; the first is at 0 and the last at `length`
+    // Where a joint's frames lie in `frames`; the first is at 0 and the last at `length`.
+    struct Track {
+        std::uint32_t first = 0, count = 0;
+    };
+
+    std::vector<Track> tracks;     // by joint
+    std::vector<JointPose> frames; // every track's, one after another, so that a pose reads one block
 };
 
 } // namespace Reelmoor

@@ -27,6 +27,10 @@ public:
             json.Fail("a layer needs states");
         for (const JsonNode& transition : json["transitions"].Items())
             AddTransition(transition);
+        layer.moves.resize(graph.skeleton.joints.size());
+        for (int joint = 0; joint < int(layer.moves.size()); ++joint)
+            layer.moves[joint] =
+                std::ranges::any_of(layer.states, [&](const auto& state) { return Moves(state, joint); });
         return layer;
     }
 
@@ -46,6 +50,13 @@ private:
         if (state.motions.size() > 1)
             state.blend = Parameter(json["blend"].AsString(), json);
         return state;
+    }
+
+    // A blend mixes even what its clips leave alone, which rounds, so it counts as moving every joint.
+    static bool Moves(const AnimationGraph::State& state, int joint)
+    {
+        return state.motions.size() > 1 ||
+               std::ranges::any_of(state.motions, [&](const auto& motion) { return motion.clip->Moves(joint); });
     }
 
     void AddTransition(const JsonNode& json)

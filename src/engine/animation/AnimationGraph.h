@@ -44,6 +44,8 @@ struct AnimationGraph {
         // Plays on whatever the animator's speed, for clips whose events the game waits for.
         bool ignoresSpeed = false;
         std::vector<State> states;
+        // By joint: whether some state may change it. Those that none does are passed over as the pose is read.
+        std::vector<bool> moves;
     };
 
     Skeleton skeleton;

@@ -150,6 +150,10 @@ Mat4 AnimationPlayback::LocalDeformation(int joint) const
 {
     JointPose pose;
     for (const LayerRun& run : runs) {
+        // Such a layer hands the pose on as it is, but for a fade between its states, which rounds.
+        if (!run.layer->moves[joint] &&
+            std::ranges::all_of(run.plays, [](const Play& play) { return play.weight == 1; }))
+            continue;
         const JointPose beneath = pose;
         for (const Play& play : run.plays) {
             const JointPose played = Sample(play, joint, beneath);
