@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace Reelmoor {
 
 // Keeps its object turned the way the main camera looks.
@@ -11,14 +13,28 @@ class CameraFoward : public TickableBehaviour {
 public:
     void OnTickableUpdated(float) override
     {
-        if (main)
-            Object().SetForward(main->Object().Forward());
+        if (!main)
+            return;
+        // Unless the camera or the parent turned, or something else turned it, the same turn would come again.
+        const SceneObject* parent = Object().Parent();
+        const Facing now{main->Object().Forward(), parent ? parent->Rotation() : Quat(), Object().LocalRotation()};
+        if (now == facing)
+            return;
+        Object().SetForward(now.forward);
+        facing = Facing{now.forward, now.parentTurn, Object().LocalRotation()};
     }
 
 private:
+    struct Facing {
+        Vec3 forward;
+        Quat parentTurn, turn;
+        bool operator==(const Facing&) const = default;
+    };
+
     void Start() override { main = Camera::Main(); }
 
     Ref<Camera> main;
+    std::optional<Facing> facing;
 };
 
 } // namespace Reelmoor

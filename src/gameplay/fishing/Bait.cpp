@@ -176,15 +176,17 @@ void Bait::LateUpdate()
     std::optional<float> fight;
     if (!_isBot && ThePlayer().playerFishing->IsReeling())
         fight = UI().gameplayPanel->strengthBar->Progress();
-    bobber->Follow(Object().Position(), _ropTip->Position(), fight);
-    DrawLine();
+    // Read once: the bobber is no ancestor of the tip, and a second look would climb the whole rig again.
+    const Vec3 tip = _ropTip->Position();
+    bobber->Follow(Object().Position(), tip, fight);
+    DrawLine(tip);
 }
 
-void Bait::DrawLine()
+void Bait::DrawLine(Vec3 from)
 {
     constexpr int segments = 14;
     constexpr float sagPerMetre = 0.075f, aboveWater = 0.08f;
-    const Vec3 from = _ropTip->Position(), to = bobber->Object().Position();
+    const Vec3 to = bobber->Object().Position();
     const float sag = sagPerMetre * bobber->Slack() * glm::length(Flattened(to - from));
     _line->points.resize(segments + 1);
     for (int i = 0; i <= segments; ++i) {

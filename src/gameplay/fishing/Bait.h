@@ -48,7 +48,7 @@ private:
     void Throw(Vec3 from, Vec3 impulse);
     void Hook(Fish* fish);
     void MissWater();
-    void DrawLine();
+    void DrawLine(Vec3 from);
 
     Ref<Fish> _fish;
     Tween _pullTween;

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Reelmoor {
 
@@ -19,13 +20,25 @@ private:
 
     void LateUpdate() override
     {
-        const float wanted = ParentYaw();
+        // Caught up under a parent that has not turned since: the sums below would set the same turn again.
+        const Quat parentTurn = Object().Parent()->Rotation();
+        if (settled && settled->parentTurn == parentTurn && settled->turn == Object().LocalRotation())
+            return;
+        const float wanted = ToEuler(parentTurn).y;
         const float lag = DeltaAngle(wanted, yaw) * std::exp(-rate * Time::Delta());
         yaw = wanted + (std::abs(lag) > 0.01f ? lag : 0);
         Object().SetLocalEulerAngles({0, yaw - wanted, 0});
+        settled.reset();
+        if (yaw == wanted)
+            settled = Settled{parentTurn, Object().LocalRotation()};
     }
 
+    struct Settled {
+        Quat parentTurn, turn;
+    };
+
     float rate, yaw = 0;
+    std::optional<Settled> settled;
 };
 
 } // namespace Reelmoor

@@ -137,7 +137,11 @@ TEST_F(PlayerTest, ADragTurnsTheCameraAndThePitchStopsAtItsLimits)
 
     // The name over the player's head has turned with it.
     RunFrames(2);
-    const SceneObject& tag = ThePlayer().name->Object().FindInParents<CameraFoward>()->Object();
+    SceneObject& tag = ThePlayer().name->Object().FindInParents<CameraFoward>()->Object();
+    EXPECT_THAT(tag.Forward(), IsNear(Camera::Main()->Object().Forward(), 0.01f));
+    // With the camera at rest, a turn from anything else is still undone.
+    tag.SetLocalEulerAngles({0, 40, 0});
+    RunFrames(1);
     EXPECT_THAT(tag.Forward(), IsNear(Camera::Main()->Object().Forward(), 0.01f));
 }
 
