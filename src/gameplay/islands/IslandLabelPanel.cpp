@@ -35,22 +35,23 @@ bool IsInTheClear(const SceneObject& island, const Camera& camera, float screenX
 
 void IslandLabelPanel::SetInfo(int id, const SceneObject* target, const SceneObject& island, const Camera& camera)
 {
-    const IslandInfo& info = islandInfoList.at(std::size_t(id));
-    SetTargetBase(target, island, camera, *info.distanceTxt, *info.islandRect);
+    SetTargetBase(target, island, camera, islandInfoList.at(std::size_t(id)));
 }
 
 void IslandLabelPanel::SetTargetBase(const SceneObject* target, const SceneObject& island, const Camera& camera,
-                                     Label& text, RectTransform& rect)
+                                     IslandInfo& info)
 {
     // The sea is made to sound wider than it is.
     constexpr long exaggeration = 3, nearDistance = 200;
     if (!target)
         return;
     const long distance = std::lrint(glm::distance(target->Position(), island.Position()));
+    RectTransform& rect = *info.islandRect;
     rect.Object().SetActive(distance > nearDistance);
     if (distance <= nearDistance)
         return;
-    text.SetText(fmt::format("{}m", exaggeration * distance));
+    if (std::exchange(info.shownDistance, distance) != distance)
+        info.distanceTxt->SetText(fmt::format("{}m", exaggeration * distance));
     // The horizon is often behind the HUD's top row, whose captions would run into the name.
     constexpr float topRow = 170;
     const float highest = Screen::Size().y - (topRow + rect.Size().y / 2) * Canvas::Scale();

@@ -12,14 +12,15 @@ class Label;
 struct IslandInfo {
     Ref<Label> distanceTxt;
     Ref<RectTransform> islandRect;
+    long shownDistance = -1; // metres, as the text last put it; it is written again only when that changes
 };
 
 // The names of far islands, with how far they are.
 class IslandLabelPanel : public BaseUI {
 public:
     void SetInfo(int id, const SceneObject* target, const SceneObject& island, const Camera& camera);
-    static void SetTargetBase(const SceneObject* target, const SceneObject& island, const Camera& camera, Label& text,
-                              RectTransform& rect);
+    static void SetTargetBase(const SceneObject* target, const SceneObject& island, const Camera& camera,
+                              IslandInfo& info);
     void SetDisiableIslande(int id);
 
     std::vector<IslandInfo> islandInfoList;

@@ -14,7 +14,7 @@ class IslandLabelTest : public GameTest {};
 TEST_F(IslandLabelTest, AnIslandIsNamedOnlyBeyond200MetresAtThreeTimesItsDistance)
 {
     Play("start\n dismiss\n wait 0.5");
-    const IslandLabelPanel& panel = *UI().islandLabelPanel;
+    IslandLabelPanel& panel = *UI().islandLabelPanel;
     const auto& anchors = Controller().mapManager->_mapViews;
     int named = 0;
     for (std::size_t i = 0; i < anchors.size(); ++i) {
@@ -29,14 +29,14 @@ TEST_F(IslandLabelTest, AnIslandIsNamedOnlyBeyond200MetresAtThreeTimesItsDistanc
     // The distance is rounded, halves to even, before it is weighed against 200.
     const SceneObject& island = SceneObject::Create("Island");
     SceneObject& player = SceneObject::Create("Player");
-    const IslandInfo& label = panel.islandInfoList.front();
+    IslandInfo& label = panel.islandInfoList.front();
     const std::pair<float, const char*> cases[] = {
-        {150, nullptr},   {200.4f, nullptr}, {200.5f, nullptr}, {201, "603m"},
-        {202.5f, "606m"}, {203.5f, "612m"},  {1000, "3000m"},
+        {150, nullptr},   {200.4f, nullptr}, {200.5f, nullptr}, {201, "603m"},   {202.5f, "606m"},
+        {203.5f, "612m"}, {1000, "3000m"},   {150, nullptr},    {1000, "3000m"}, {201, "603m"},
     };
     for (const auto [metres, text] : cases) {
         player.SetPosition({0, 0, metres});
-        IslandLabelPanel::SetTargetBase(&player, island, *Camera::Main(), *label.distanceTxt, *label.islandRect);
+        IslandLabelPanel::SetTargetBase(&player, island, *Camera::Main(), label);
         EXPECT_EQ(label.islandRect->Object().IsActive(), text != nullptr) << metres;
         if (text)
             EXPECT_EQ(label.distanceTxt->Text(), text) << metres;
