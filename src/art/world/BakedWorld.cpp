@@ -18,13 +18,10 @@ BakedWorld BakeWorld()
     const auto bake = [&catalog = *world.catalog](MapType island) {
         return BakeIsland(ReadIslandLayout(Assets::ReadJson(fmt::format("world/{}.json", island)), island, catalog));
     };
-    // Two at a time: more would finish little sooner, and each needs a lot of scratch memory.
-    for (const auto& [first, second] :
-         {std::pair{MapType::HomePort, MapType::SnowPeak}, std::pair{MapType::VolcanoIsland, MapType::CoconutIsle}}) {
-        std::future<BakedIsland> other = std::async(std::launch::async, bake, second);
-        world.islands.push_back(bake(first));
-        world.islands.push_back(other.get());
-    }
+    // One at a time: each needs a lot of scratch memory, and the shaders compile beside the bake. Two at once finish
+    // little sooner, since the loading screen and the item models take cores too.
+    for (const MapType island : {MapType::HomePort, MapType::SnowPeak, MapType::VolcanoIsland, MapType::CoconutIsle})
+        world.islands.push_back(bake(island));
     world.house = ReadHousePlan(world.Island(MapType::HomePort).layout);
     std::vector<SeaChart> charts;
     for (const BakedIsland& island : world.islands)
