@@ -5,6 +5,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/passes/DrawList.h"
+#include "engine/render/passes/SkyPass.h"
 
 namespace Reelmoor {
 namespace {
@@ -50,10 +51,16 @@ void RehearseEffects()
 
 } // namespace
 
+// One slow thing a step, since a step's frame cannot end before it does: the driver compiles a program, or the code
+// that makes a texture's smaller sizes, only when first asked.
 std::vector<std::function<void()>> PassWarmUps()
 {
+    const auto loadParticles = [] { SpriteBatch::ParticleAtlas(); };
+    const auto loadClouds = [] { CloudTexture(); };
     const auto rehearseSky = [] { Rehearse({}); };
-    return {RehearseMeshes, rehearseSky, RehearseSea, RehearseEffects, Shader::ReleaseCompiler};
+    return {
+        RehearseMeshes, loadParticles, loadClouds, rehearseSky, RehearseSea, RehearseEffects, Shader::ReleaseCompiler,
+    };
 }
 
 } // namespace Reelmoor

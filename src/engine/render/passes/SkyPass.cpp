@@ -86,7 +86,12 @@ void DrawSky(const View& view, const Lighting& lighting, double time)
     clearAir.hazeDistance = NoHaze;
     if (glm::dot(view.Forward(), lighting.toSun) > 0.3f)
         Sun(view, lighting.toSun).Draw(SpriteBatch::ParticleAtlas(), view, clearAir);
-    Clouds(view, time).Draw(SpriteBatch::LoadTexture("textures/clouds.svg", {.mipmaps = true}), view, clearAir);
+    Clouds(view, time).Draw(CloudTexture(), view, clearAir);
+}
+
+const Texture& CloudTexture()
+{
+    return SpriteBatch::LoadTexture("textures/clouds.svg", {.mipmaps = true});
 }
 
 } // namespace Reelmoor
