@@ -1,4 +1,5 @@
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "gameplay/GameController.h"
@@ -77,6 +78,14 @@ void FindBusiestView(Driver& driver, Line&)
     Assume(driver, busiest);
 }
 
+// The game opens its window before its first frame, so the context is not made in a frame here either.
+void SetDrawing(Driver& driver, Line& line)
+{
+    driver.draws = line.Choice("on", "off");
+    if (driver.draws)
+        gl::EnsureContext();
+}
+
 } // namespace
 
 CommandTable MeasureCommands()
@@ -87,7 +96,7 @@ CommandTable MeasureCommands()
         {"measure", [](Driver& driver, Line&) { driver.meter.emplace(); }},
         {"figures", Figures},
         {"busiest", FindBusiestView},
-        {"draw", [](Driver& driver, Line& line) { driver.draws = line.Choice("on", "off"); }},
+        {"draw", SetDrawing},
         {"realtime", [](Driver& driver, Line& line) { driver.SetRealTime(line.Choice("on", "off")); }},
     };
 }
