@@ -36,10 +36,10 @@ SpriteArt FromBitmap(const Bitmap& bitmap)
     return {std::make_shared<const PackedBitmap>(bitmap), size};
 }
 
-SpriteArt FromSvg(const std::string& asset)
+// `density` is pixels to a canvas unit.
+SpriteArt FromSvg(const std::string& asset, float density)
 {
     const std::string svg = Assets::ReadText(asset);
-    const float density = std::clamp(Canvas::Scale(), 1.f, 2.f);
     const int width = int(std::lround(RootNumbers(svg, "width")[0] * density));
     SpriteArt art = FromBitmap(Bitmap::FromSvg(svg, width, 0, asset));
     art.size = glm::round(art.size / density);
@@ -55,6 +55,17 @@ SpriteArt FromFlag(const std::string& file)
     return FromBitmap(flag.Resized(flag.Width() / 2, flag.Height() / 2));
 }
 
+// A sprite that no provider makes; any thread may make it.
+SpriteArt FromFile(const std::string& name, float density)
+{
+    return name.starts_with("flags/") ? FromFlag(name + ".png") : FromSvg(name + ".svg", density);
+}
+
+float Density()
+{
+    return std::clamp(Canvas::Scale(), 1.f, 2.f);
+}
+
 } // namespace
 
 void SpriteLibrary::Register(std::string prefix, Provider provider)
@@ -67,8 +78,10 @@ const SpriteArt& SpriteLibrary::Find(const Sprite& sprite)
     const auto [entry, isNew] = made.try_emplace(sprite.Name());
     SpriteArt& art = entry->second;
     try {
-        if (isNew)
-            art = Make(sprite.Name());
+        if (!isNew)
+            return art;
+        auto ahead = pending.extract(sprite.Name());
+        art = ahead ? ahead.mapped().get() : Make(sprite.Name());
     } catch (const std::exception& error) {
         Failures::Report(fmt::format("sprite \"{}\": {}", sprite.Name(), error.what()));
     }
@@ -108,7 +121,16 @@ SpriteArt SpriteLibrary::Make(const std::string& name) const
 {
     if (const Provider* provider = ProviderOf(name))
         return FromBitmap((*provider)(std::string_view(name).substr(name.find('/') + 1)));
-    return name.starts_with("flags/") ? FromFlag(name + ".png") : FromSvg(name + ".svg");
+    return FromFile(name, Density());
+}
+
+void SpriteLibrary::MakeAhead(std::span<const Sprite> sprites)
+{
+    for (const Sprite& sprite : sprites) {
+        const std::string& name = sprite.Name();
+        if (sprite && !made.contains(name) && !pending.contains(name) && !ProviderOf(name))
+            pending.emplace(name, std::async(std::launch::async, FromFile, name, Density()));
+    }
 }
 
 } // namespace Reelmoor

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 namespace Reelmoor {
@@ -37,6 +39,9 @@ public:
     // For painting. Providers are slow, so once a frame has spent its share on them the rest of their sprites are
     // blank until a later one: a page of icons fills in as its panel opens. A capture waits for them all.
     const SpriteArt& FindInTime(const Sprite& sprite);
+    // Starts making those that come from files, each on a thread of its own, for a frame that needs them all at once:
+    // it then waits no longer than the slowest takes. A provider's sprites are left for Find.
+    void MakeAhead(std::span<const Sprite> sprites);
 
     void Run(Phase phase) override;
 
@@ -46,6 +51,7 @@ private:
 
     std::map<std::string, Provider, std::less<>> providers;
     std::unordered_map<std::string, SpriteArt> made;
+    std::unordered_map<std::string, std::future<SpriteArt>> pending; // taken by Find
     std::chrono::steady_clock::duration spentThisFrame{};
 };
 

@@ -3,9 +3,11 @@
 #include "data/GameManager.h"
 #include "engine/base/Failure.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "scenes/Game.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -17,6 +19,13 @@ namespace Reelmoor {
 
 void LoadingScene::Start()
 {
+    // The first picture needs every one of its own at once. Nothing is drawn without a context.
+    if (gl::HasContext()) {
+        std::vector<Sprite> pictures;
+        for (const Image* image : Object().FindAllInChildren<Image>())
+            pictures.push_back(image->GetSprite());
+        SpriteLibrary::Current().MakeAhead(pictures);
+    }
     Graphics::Current().onDrawOverlay.Add(this, [this] { wasDrawn = true; });
     StartRoutine(Boot());
     StartRoutine(AwaitFirstFrame());

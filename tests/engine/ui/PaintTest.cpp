@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,31 @@ TEST_F(PaintTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing)
     Capture();
     EXPECT_EQ(At(50, 50), "000000");
     ExpectFailures(1);
+}
+
+TEST_F(PaintTest, SpritesMadeAheadAreTheOnesMadeAtFirstNeed)
+{
+    int provided = 0;
+    SpriteLibrary::Current().Register("counted", [&](std::string_view) {
+        ++provided;
+        return Bitmap(4, 4, colors::Red);
+    });
+    SpriteLibrary& library = SpriteLibrary::Current();
+    library.MakeAhead(std::vector<Sprite>{"icons/coin", "icons/no_such_icon", "counted/a", {}});
+    EXPECT_EQ(provided, 0) << "a provider's sprite waits for the main thread";
+
+    SpriteLibrary atFirstNeed;
+    const SpriteArt &ahead = library.Find("icons/coin"), &plain = atFirstNeed.Find("icons/coin");
+    ASSERT_TRUE(ahead.pixels && plain.pixels);
+    EXPECT_EQ(ahead.size, plain.size);
+    EXPECT_EQ(ahead.pixels->Unpacked().Pixels(), plain.pixels->Unpacked().Pixels());
+    EXPECT_EQ(&library.Find("icons/coin"), &ahead) << "made once";
+
+    EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
+    EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
+    ExpectFailures(1);
+    EXPECT_TRUE(library.Find("counted/a").pixels);
+    EXPECT_EQ(provided, 1);
 }
 
 TEST_F(PaintTest, AnImageShowsACamerasPictureAmongSprites)
