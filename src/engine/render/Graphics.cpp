@@ -89,12 +89,15 @@ void Graphics::DrawFrame()
             const Framebuffer::Binding binding(camera->target->Buffer());
             DrawWorld(*camera, lighting);
         }
+    // The canvases take this thread a while to lay out: the world is filled meanwhile.
     if (const Camera* camera = Camera::Current()) {
         DrawWorld(*camera, lighting);
+        gl::HandOver();
         onDrawWorld(camera->CurrentView());
     } else {
         gl::Clear(colors::Black);
     }
+    gl::HandOver();
     onDrawOverlay();
 }
 

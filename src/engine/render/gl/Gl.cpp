@@ -55,6 +55,12 @@ void Finish()
         glFinish();
 }
 
+void HandOver()
+{
+    if (HasContext() && IsSoftware())
+        glFlush();
+}
+
 Counters& FrameCounters()
 {
     static Counters counters;

@@ -33,6 +33,9 @@ void SetScissor(const std::optional<Rect>& area);
 void Clear(Color color);
 // Waits until everything asked for so far has been drawn.
 void Finish();
+// Lets a software rasteriser's filling threads start on what has been asked for so far. Called before work that
+// hands them little, it saves them waiting for the end of the frame.
+void HandOver();
 // Since the frame's drawing began.
 Counters& FrameCounters();
 

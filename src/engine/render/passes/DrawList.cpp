@@ -28,6 +28,8 @@ void DrawList::Draw() const
     for (const MeshDraw& mesh : meshes | std::views::reverse)
         if (!mesh.material->IsBlended())
             solids.Draw(mesh);
+    // What follows is few triangles over much of the screen: the last solids are filled while it is laid out.
+    gl::HandOver();
     if (!background)
         DrawSky(view, lighting, time);
     if (sea)
