@@ -49,6 +49,7 @@ struct ColliderProxy {
     // The object and its ancestors when it was last placed: it can only have moved if one of them was edited
     // since, and a new parent is itself an edit of one of them.
     std::vector<const Transform*> lineage;
+    std::uint64_t tracedAt = 0; // the count of reparentings when the lineage was last looked at
 };
 
 } // namespace Reelmoor

@@ -107,16 +107,17 @@ const ColliderProxy& DynamicBody::PartAt(int index) const
 
 void DynamicBody::GatherParts()
 {
-    std::vector<Part> found;
+    gathered.clear();
     for (const ColliderProxy* proxy : simulation.Movers())
         if (proxy->body.Get() == &owner && proxy->shape->isConvex())
-            found.push_back(
+            gathered.push_back(
                 {proxy, proxy->shape, bullet.getWorldTransform().inverseTimes(proxy->object.getWorldTransform())});
-    if (bullet.getBroadphaseHandle() && std::ranges::equal(found, parts, IsSamePart))
+    if (bullet.getBroadphaseHandle() && std::ranges::equal(gathered, parts, IsSamePart))
         return;
 
     simulation.World().removeRigidBody(&bullet);
-    parts = std::move(found);
+    parts.swap(gathered);
+    gathered.clear();
     constexpr bool withTree = false;
     compound = parts.empty() ? nullptr : std::make_unique<btCompoundShape>(withTree);
     layers = 0;

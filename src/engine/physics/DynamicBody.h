@@ -62,6 +62,7 @@ private:
         Ref<SceneObject> parent;
     };
     std::optional<Shown> shown;
+    std::vector<Part> gathered; // the parts found at the last step, kept for their room
 };
 
 } // namespace Reelmoor

@@ -117,10 +117,15 @@ void Simulation::Step()
             movers.push_back(proxy);
 
     if (!bodies.empty()) {
-        for (DynamicBody* body : bodies)
+        world.bodies.clear();
+        for (DynamicBody* body : bodies) {
             body->BeforeStep();
+            world.bodies.push_back(&body->bullet);
+        }
+        std::ranges::sort(world.bodies, {}, &btCollisionObject::getWorldArrayIndex);
         constexpr int exactlyOneStep = 0;
         world.stepSimulation(Time::FixedDelta, exactlyOneStep);
+        world.bodies.clear();
         for (DynamicBody* body : bodies) {
             body->AfterStep();
             body->Show(1);
@@ -136,6 +141,9 @@ void Simulation::Step()
 
 void Simulation::Trace(ColliderProxy& proxy)
 {
+    // Without a change of parent since the last look, the walk up the tree would find the same chain.
+    if (std::exchange(proxy.tracedAt, Transform::Reparentings()) == Transform::Reparentings())
+        return;
     lineage.clear();
     for (const SceneObject* above = &proxy.collider.Object(); above; above = above->Parent())
         lineage.push_back(above);
@@ -267,6 +275,14 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
         if ((firstLayers & MaskOf(layer++)) != 0 && (row & secondLayers) != 0)
             return true;
     return false;
+}
+
+void Simulation::SteppedWorld::updateAabbs()
+{
+    // Colliders stay asleep for Bullet, so these are all that it would have updated, in the same order.
+    for (btCollisionObject* body : bodies)
+        if (body->isActive())
+            updateSingleAabb(body);
 }
 
 void Simulation::SteppedWorld::solveConstraints(btContactSolverInfo& info)

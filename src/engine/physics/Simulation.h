@@ -71,7 +71,12 @@ private:
     struct SteppedWorld : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         void solveConstraints(btContactSolverInfo& info) override;
+        // Bullet would look at every collider in the world for these. Only the bodies move by themselves:
+        // a collider's box is updated as it is placed, and no Bullet body is kinematic.
+        void updateAabbs() override;
+        void saveKinematicState(btScalar) override {}
         std::function<void()> beforeSolving;
+        std::vector<btCollisionObject*> bodies; // in the world's order, for this step
     };
 
     void Step();
@@ -103,6 +108,7 @@ private:
     std::unordered_multimap<const Transform*, ColliderProxy*> carriers;
     std::vector<const Transform*> lineage;
     std::vector<ColliderProxy*> toPlace;
+    std::vector<const ColliderProxy*> nearbyScratch; // kept between overlap tests, which come every step
     std::vector<DynamicBody*> bodies;
     ContactTracker contacts;
     std::uint64_t nextSerial = 1;

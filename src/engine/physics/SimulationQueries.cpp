@@ -50,6 +50,8 @@ const ColliderProxy* ProxyOf(const btBroadphaseProxy& handle)
 }
 
 struct NearbyProxies : btBroadphaseAabbCallback {
+    explicit NearbyProxies(std::vector<const ColliderProxy*>& found) : found(found) {}
+
     bool process(const btBroadphaseProxy* handle) override
     {
         if (const ColliderProxy* proxy = ProxyOf(*handle))
@@ -57,7 +59,7 @@ struct NearbyProxies : btBroadphaseAabbCallback {
         return true;
     }
 
-    std::vector<const ColliderProxy*> found;
+    std::vector<const ColliderProxy*>& found;
 };
 
 struct FirstObstacle : btCollisionWorld::ClosestConvexResultCallback {
@@ -108,11 +110,15 @@ void Simulation::ForEachOverlap(const btConvexShape& shape, const btTransform& p
 {
     btVector3 min, max;
     shape.getAabb(pose, min, max);
-    NearbyProxies nearby;
+    // Taken for the call, so that a visit may ask again.
+    std::vector<const ColliderProxy*> found = std::exchange(nearbyScratch, {});
+    found.clear();
+    NearbyProxies nearby(found);
     broadphase.aabbTest(min, max, nearby);
-    for (const ColliderProxy* proxy : nearby.found)
+    for (const ColliderProxy* proxy : found)
         if (filter(*proxy) && Overlap(shape, pose, *proxy))
             visit(*proxy);
+    nearbyScratch = std::move(found);
 }
 
 } // namespace Reelmoor

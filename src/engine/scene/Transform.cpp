@@ -119,6 +119,7 @@ void Transform::SetParentTransform(const Transform* value, bool keepWorldPlaceme
         scale = value ? DivideOrZero(worldScale, value->WorldScale()) : worldScale;
     }
     parentTransform = value;
+    ++reparentings;
     changed = true;
     NoteEdit();
 }

@@ -49,6 +49,8 @@ public:
     // Hands over the watched transforms edited since the last call, each once, in no set order. Whatever
     // stands below none of them has kept its world matrix.
     static void TakeEdited(std::vector<Transform*>& into);
+    // Counts the changes of parent anywhere, so that a chain of ancestors known at one count still holds.
+    static std::uint64_t Reparentings() { return reparentings; }
 
 protected:
     Transform() = default;
@@ -73,17 +75,19 @@ private:
     // The transforms edited in this listing, which TakeEdited closes.
     static inline std::vector<Transform*> edited;
     static inline std::uint64_t listing = 1;
+    static inline std::uint64_t reparentings = 1;
 
+    // What a look up the tree reads comes first, so that a walk past an ancestor that has not changed
+    // touches as few cache lines of it as can be.
     const Transform* parentTransform = nullptr;
-    Vec3 position, scale{1};
-    Quat rotation;
-
-    mutable Mat4 worldMatrix;
-    mutable Quat worldRotation;
     mutable std::uint64_t checkedAt = 0, rotationCheckedAt = 0; // the count of edits at the last look
     mutable std::uint32_t version = 0, parentVersion = 0;
     mutable bool changed = true;
     mutable bool watched = false;
+    mutable Quat worldRotation;
+    Quat rotation;
+    Vec3 position, scale{1};
+    mutable Mat4 worldMatrix;
     std::uint64_t listedIn = 0; // the listing it was last edited in
     std::size_t listedAt = 0;   // its place in that listing's list
 };
