@@ -6,9 +6,12 @@
 #include "scenes/Game.h"
 #include "scenes/loading/LoadingScene.h"
 #include "services/ads/AdManager.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace Reelmoor {
 
@@ -19,14 +22,20 @@ protected:
     // Boots into an empty game scene and returns the game time that took.
     double Boot(std::string_view localServices, std::string_view adsConfig = "")
     {
-        const auto file = folder.Path() / "services.json";
-        std::ofstream(file) << R"({"adsConfig": {)" << adsConfig << R"(}, "local": {)" << localServices << "}}";
-        StartGame({.servicesFile = file});
-        Scene::Current().Register(GameSceneIndex, [] {});
+        StartWith(localServices, adsConfig);
         Scene::Current().Find<LoadingScene>()->warmUp = {[this] { ++warmedUp; }};
         while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
             RunFrames();
         return Time::Now();
+    }
+
+    // Starts the game on these services, with a game scene that is empty.
+    void StartWith(std::string_view localServices, std::string_view adsConfig = "")
+    {
+        const auto file = folder.Path() / "services.json";
+        std::ofstream(file) << R"({"adsConfig": {)" << adsConfig << R"(}, "local": {)" << localServices << "}}";
+        StartGame({.servicesFile = file});
+        Scene::Current().Register(GameSceneIndex, [] {});
     }
 
     TempFolder folder;
@@ -57,6 +66,26 @@ TEST_F(StartUpTest, ADrawnLoadingScreenWorksThroughTheWarmUp)
     for (int frame = 0; frame < 2000 && warmedUp == 0; ++frame)
         runtime->RunFrame(0, true);
     EXPECT_EQ(warmedUp, 1);
+}
+
+// Each answer of the services comes a frame after the last, so a long frame then would hold the boot up.
+TEST_F(StartUpTest, TheWarmUpStandsAsideWhileTheRemoteValuesAreFetched)
+{
+    StartWith(R"("remote": {"fetch": {"seconds": 0.5}})");
+    Screen::SetSize(160, 90);
+    constexpr int stepCount = 30;
+    int duringFetch = 0;
+    // Each takes the whole of a frame's share, so that they last past the fetch.
+    Scene::Current().Find<LoadingScene>()->warmUp.assign(stepCount, [&] {
+        ++warmedUp;
+        const auto remote = RemoteConfigManager::Instance();
+        duringFetch += remote && remote->FetchStatus() == RemoteFetchStatus::Fetching;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+    while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
+        runtime->RunFrame(0.1, true);
+    EXPECT_EQ(duringFetch, 0);
+    EXPECT_EQ(warmedUp, stepCount) << "the rest came after the answer";
 }
 
 TEST_F(StartUpTest, TheLoadingDotsGrowTwiceASecond)

@@ -51,9 +51,9 @@ void RehearseEffects()
 
 } // namespace
 
-// One slow thing a step, since a step's frame cannot end before it does: the driver compiles a program, or makes a
-// texture's smaller sizes, only when first asked, and the smaller sizes take it a tenth of a second. The slowest come
-// first, each in a frame of its own, as a frame begins no step once its share is spent.
+// One slow thing a step, since a step's frame cannot end before it does: the driver compiles a program only when
+// first asked, and a picture is drawn from its file only when first needed. The slowest come first, each in a frame of
+// its own, as a frame begins no step once its share is spent.
 std::vector<std::function<void()>> PassWarmUps()
 {
     const auto loadParticles = [] { SpriteBatch::ParticleAtlas(); };

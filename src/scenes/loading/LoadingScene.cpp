@@ -34,7 +34,7 @@ void LoadingScene::Start()
 void LoadingScene::Update()
 {
     time_count += Time::Delta();
-    if (std::exchange(wasDrawn, false))
+    if (std::exchange(wasDrawn, false) && !awaitingReplies)
         WarmUp();
 }
 
@@ -61,8 +61,10 @@ Routine LoadingScene::Boot()
     co_await Seconds(settleSeconds);
 
     remoteConfigManager->SetActive(true);
+    awaitingReplies = true;
     co_await UntilOrTimeLimit(
         [] { return RemoteConfigManager::Instance() && RemoteConfigManager::Instance()->isFetchSuccess; });
+    awaitingReplies = false;
     co_await EndOfFrame();
 
     Log::SetMinimumLevel(LogLevel::Error);

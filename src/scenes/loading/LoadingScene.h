@@ -31,6 +31,9 @@ private:
     float time_count = 0;
     Tween _tweener;
     bool wasDrawn = false; // since the last update
+    // The services answer a frame after they are asked, and again after each answer, so the warm-up waits and keeps
+    // those frames short.
+    bool awaitingReplies = false;
     std::size_t stepsDone = 0;
 };
 
