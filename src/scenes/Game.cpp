@@ -6,6 +6,7 @@
 #include "art/world/WorldIcons.h"
 #include "core/ticks/TickManager.h"
 #include "data/GameManager.h"
+#include "engine/device/HeapTrim.h"
 #include "engine/storage/Prefs.h"
 #include "gameplay/sound/SoundManager.h"
 #include "platform/local/LocalServices.h"
@@ -49,6 +50,7 @@ void StartGame(const GameOptions& options)
     InstallLocalServices(services.local, options.saveFolder);
     Runtime::Install<IServiceCards>(std::make_unique<ServiceCards>());
     RegisterSingletons();
+    Runtime::Get<HeapTrim>();
     RegisterItemIcons();
     RegisterPersonSprites();
     RegisterWorldIcons();

@@ -103,8 +103,9 @@ void CancelVibration()
 void EconomiseOnMemory()
 {
 #ifdef __GLIBC__
-    // An icon's buffers are just under the first, and are reused without a trip to the system.
-    constexpr int ownMappingFrom = 1'500'000, mostSpare = 6'000'000;
+    // An icon's buffers are just under the first, and one stays spare for the next icon; what is freed beyond that
+    // at the top of the heap goes straight back to the system.
+    constexpr int ownMappingFrom = 1'500'000, mostSpare = 2'000'000;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     mallopt(M_TRIM_THRESHOLD, mostSpare);
@@ -113,10 +114,15 @@ void EconomiseOnMemory()
 
 void ReturnFreedMemory()
 {
+    ReturnFreedHeap();
+    ForgetCodePages();
+}
+
+void ReturnFreedHeap()
+{
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    ForgetCodePages();
 }
 
 } // namespace Reelmoor::device

@@ -27,6 +27,8 @@ void EconomiseOnMemory();
 // it has read, which come back from the system's file cache when next run: most are the graphics driver's shader
 // compiler, busy only while shaders are made. It takes a few milliseconds.
 void ReturnFreedMemory();
+// Only the first half of that, the freed memory, which is quicker.
+void ReturnFreedHeap();
 
 } // namespace device
 

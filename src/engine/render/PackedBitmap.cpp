@@ -1,11 +1,15 @@
 #include "engine/render/PackedBitmap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Reelmoor {
 
 PackedBitmap::PackedBitmap(const Bitmap& bitmap) : width(bitmap.Width()), height(bitmap.Height())
 {
+    // Sprites are made on several threads.
+    static std::atomic<std::uint64_t> made = 0;
+    serial = ++made;
     for (const Bitmap::Pixel pixel : bitmap.Pixels()) {
         if (colors.empty() || colors.back() != pixel || lengths.back() == UINT8_MAX) {
             colors.push_back(pixel);

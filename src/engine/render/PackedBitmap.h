@@ -2,6 +2,8 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
+
 namespace Reelmoor {
 
 // A bitmap put by for later, without loss. The game's flat art takes a fraction of the room this way.
@@ -12,9 +14,13 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Bitmap Unpacked() const;
+    std::size_t Bytes() const { return colors.capacity() * sizeof(Bitmap::Pixel) + lengths.capacity(); }
+    // Never the same for two bitmaps, as an address may be once the first is gone.
+    std::uint64_t Serial() const { return serial; }
 
 private:
     int width, height;
+    std::uint64_t serial;
     // Runs of equal pixels.
     std::vector<Bitmap::Pixel> colors;
     std::vector<std::uint8_t> lengths;

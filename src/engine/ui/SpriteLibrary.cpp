@@ -76,16 +76,17 @@ void SpriteLibrary::Register(std::string prefix, Provider provider)
 const SpriteArt& SpriteLibrary::Find(const Sprite& sprite)
 {
     const auto [entry, isNew] = made.try_emplace(sprite.Name());
-    SpriteArt& art = entry->second;
+    SpriteArt& art = entry->second.art;
     try {
         if (!isNew)
-            return art;
+            return Used(entry->second);
         auto ahead = pending.extract(sprite.Name());
         art = ahead ? ahead.mapped().get() : Make(sprite.Name());
+        keptBytes += art.pixels->Bytes();
     } catch (const std::exception& error) {
         Failures::Report(fmt::format("sprite \"{}\": {}", sprite.Name(), error.what()));
     }
-    return art;
+    return Used(entry->second);
 }
 
 const SpriteArt& SpriteLibrary::FindInTime(const Sprite& sprite)
@@ -93,7 +94,7 @@ const SpriteArt& SpriteLibrary::FindInTime(const Sprite& sprite)
     constexpr std::chrono::milliseconds share(3);
     static const SpriteArt blank;
     if (const auto entry = made.find(sprite.Name()); entry != made.end())
-        return entry->second;
+        return Used(entry->second);
     if (!ProviderOf(sprite.Name()) || Graphics::Current().IsCapturing())
         return Find(sprite);
     if (spentThisFrame > share)
@@ -106,8 +107,37 @@ const SpriteArt& SpriteLibrary::FindInTime(const Sprite& sprite)
 
 void SpriteLibrary::Run(Phase phase)
 {
-    if (phase == Phase::Layout)
-        spentThisFrame = {};
+    if (phase != Phase::Layout)
+        return;
+    spentThisFrame = {};
+    ++frame;
+    if (keptBytes > mostBytes)
+        LetGoOfOld();
+}
+
+const SpriteArt& SpriteLibrary::Used(Kept& kept)
+{
+    kept.lastUsed = frame;
+    return kept.art;
+}
+
+void SpriteLibrary::LetGoOfOld()
+{
+    // Those of the last few seconds stay even past the limit, so that a screen with more never makes its own again.
+    constexpr int recentFrames = 600;
+    // Down to a little under the limit, so that the sorting is seldom.
+    const std::size_t enough = mostBytes / 8 * 7;
+    std::vector<decltype(made)::iterator> old;
+    for (auto entry = made.begin(); entry != made.end(); ++entry)
+        if (entry->second.art.pixels && entry->second.lastUsed < frame - recentFrames)
+            old.push_back(entry);
+    std::ranges::sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    for (const auto& entry : old) {
+        if (keptBytes <= enough)
+            break;
+        keptBytes -= entry->second.art.pixels->Bytes();
+        made.erase(entry);
+    }
 }
 
 const SpriteLibrary::Provider* SpriteLibrary::ProviderOf(std::string_view name) const

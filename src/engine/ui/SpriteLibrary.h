@@ -26,15 +26,23 @@ struct SpriteArt {
 
 // Turns sprite names into pixels, once each. "icons/coin" is assets/icons/coin.svg, whose root element may give
 // borders as data-slice="left top right bottom". "flags/vn" is a bundled flag. Other prefixes have providers.
+// Past a limit it lets go of those drawn longest ago, which are made again when next needed: a player who pages
+// through every flag, outfit and portrait would otherwise keep them all.
 class SpriteLibrary : public System {
 public:
     // It gets the name after "prefix/", and throws if it has no such picture.
     using Provider = std::function<Bitmap(std::string_view name)>;
 
+    // Room for every sprite that the loading screen makes ahead, with the HUD's and a few panels' more.
+    static constexpr std::size_t DefaultMostBytes = 16 << 20;
+
     static SpriteLibrary& Current() { return Runtime::Get<SpriteLibrary>(); }
 
+    explicit SpriteLibrary(std::size_t mostBytes = DefaultMostBytes) : mostBytes(mostBytes) {}
+
     void Register(std::string prefix, Provider provider);
-    // A sprite that cannot be made is reported as a failure, once, and draws nothing.
+    // A sprite that cannot be made is reported as a failure, once, and draws nothing. What it gives is good until
+    // the next frame's layout.
     const SpriteArt& Find(const Sprite& sprite);
     // For painting. Providers are slow, so once a frame has spent its share on them the rest of their sprites are
     // blank until a later one: a page of icons fills in as its panel opens. A capture waits for them all.
@@ -44,13 +52,24 @@ public:
     void MakeAhead(std::span<const Sprite> sprites);
 
     void Run(Phase phase) override;
+    // Of the pixels kept.
+    std::size_t Bytes() const { return keptBytes; }
 
 private:
+    struct Kept {
+        SpriteArt art;
+        int lastUsed = 0; // a frame
+    };
+
     const Provider* ProviderOf(std::string_view name) const;
     SpriteArt Make(const std::string& name) const;
+    const SpriteArt& Used(Kept& kept);
+    void LetGoOfOld();
 
+    std::size_t mostBytes, keptBytes = 0;
+    int frame = 0;
     std::map<std::string, Provider, std::less<>> providers;
-    std::unordered_map<std::string, SpriteArt> made;
+    std::unordered_map<std::string, Kept> made;
     std::unordered_map<std::string, std::future<SpriteArt>> pending; // taken by Find
     std::chrono::steady_clock::duration spentThisFrame{};
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/WorldCanvas.h"
 #include "engine/ui/paint/Atlas.h"
+#include "engine/ui/paint/Painter.h"
 #include "support/CanvasTest.h"
 
 #include <thread>
@@ -90,13 +91,13 @@ TEST_F(PaintTest, SmallPicturesFillTheRoomBesideALargeOneWithoutOverlapping)
     // With their borders, a square of side 32 and 48 of side 8 fill an atlas of side 64 exactly.
     Atlas atlas(64);
     const Bitmap large(30, 30), small(6, 6);
-    std::vector<Rect> regions{atlas.Add({&large, 0}, large).value()};
+    std::vector<Rect> regions{atlas.Add({1, 0}, large).value()};
     for (int i = 1; i <= 48; ++i) {
-        const auto region = atlas.Add({&small, i}, small);
+        const auto region = atlas.Add({2, i}, small);
         ASSERT_TRUE(region) << "picture " << i;
         regions.push_back(*region);
     }
-    EXPECT_FALSE(atlas.Add({&small, 49}, small)) << "it is full";
+    EXPECT_FALSE(atlas.Add({2, 49}, small)) << "it is full";
     for (Rect& region : regions)
         region = {glm::min(region.min, region.max), glm::max(region.min, region.max)};
     for (std::size_t i = 0; i < regions.size(); ++i)
@@ -104,8 +105,8 @@ TEST_F(PaintTest, SmallPicturesFillTheRoomBesideALargeOneWithoutOverlapping)
             EXPECT_FALSE(regions[i].Overlaps(regions[j])) << i << " and " << j;
 
     atlas.Clear();
-    EXPECT_FALSE(atlas.Find({&large, 0}));
-    EXPECT_TRUE(atlas.Add({&large, 0}, large)) << "a cleared atlas has its room again";
+    EXPECT_FALSE(atlas.Find({1, 0}));
+    EXPECT_TRUE(atlas.Add({1, 0}, large)) << "a cleared atlas has its room again";
 }
 
 TEST_F(PaintTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing)
@@ -140,6 +141,54 @@ TEST_F(PaintTest, SpritesMadeAheadAreTheOnesMadeAtFirstNeed)
     ExpectFailures(1);
     EXPECT_TRUE(library.Find("counted/a").pixels);
     EXPECT_EQ(provided, 1);
+}
+
+TEST_F(PaintTest, PastItsLimitTheLibraryLetsGoOfTheSpritesUsedLongestAgo)
+{
+    std::map<std::string, int> made;
+    const auto counting = [&made](std::string prefix) {
+        return [&made, prefix](std::string_view name) {
+            ++made[fmt::format("{}/{}", prefix, name)];
+            return Bitmap(4, 4, colors::Red);
+        };
+    };
+    SpriteLibrary small(1), roomy;
+    small.Register("small", counting("small"));
+    roomy.Register("roomy", counting("roomy"));
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            for (SpriteLibrary* library : {&small, &roomy})
+                library->Run(Phase::Layout);
+    };
+
+    small.Find("small/old");
+    roomy.Find("roomy/old");
+    EXPECT_FALSE(small.Find("icons/no_such_icon").pixels);
+    frames(400);
+    small.Find("small/recent");
+    frames(400);
+    EXPECT_EQ(small.Bytes(), PackedBitmap(Bitmap(4, 4, colors::Red)).Bytes()) << "only the recent one is kept";
+    for (const char* name : {"small/old", "small/recent", "icons/no_such_icon"})
+        small.Find(name);
+    roomy.Find("roomy/old");
+    EXPECT_EQ(made["small/old"], 2) << "made again";
+    EXPECT_EQ(made["small/recent"], 1) << "used in the last few seconds";
+    EXPECT_EQ(made["roomy/old"], 1) << "within the limit";
+    ExpectFailures(1);
+}
+
+// A sprite's room in the atlas goes by the sprite, not by where its pixels were, which another may take.
+TEST_F(PaintTest, ASpriteLetGoOfLeavesNoPictureBehindForTheNextInItsPlace)
+{
+    Painter painter;
+    std::optional<PackedBitmap> place;
+    const auto pictureOf = [&](Color color) {
+        place.emplace(Bitmap(8, 8, color));
+        const SpriteArt art{{&*place, [](const PackedBitmap*) {}}, {8, 8}};
+        return painter.Picture(art, {8, 8});
+    };
+    const Rect red = pictureOf(colors::Red), green = pictureOf(colors::Green);
+    EXPECT_NE(red.min, green.min);
 }
 
 TEST_F(PaintTest, AnImageShowsACamerasPictureAmongSprites)

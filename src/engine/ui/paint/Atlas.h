@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/gl/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,7 +14,7 @@ namespace Reelmoor {
 // large ones and the atlas is cleared less often.
 class Atlas {
 public:
-    using Key = std::pair<const void*, int>; // a picture's source and its variant
+    using Key = std::pair<std::uint64_t, int>; // a number for the picture's source, and its variant
 
     explicit Atlas(int size) : texture(size, size), size(size) { Clear(); }
 

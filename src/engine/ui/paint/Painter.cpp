@@ -79,7 +79,8 @@ Rect Painter::Picture(const SpriteArt& art, Vec2 pixels, bool grey)
     while (std::max(source.Width(), source.Height()) >> halvings > atlas.LargestSide())
         ++halvings;
 
-    const Atlas::Key key{&source, 2 * halvings + grey};
+    // Not by address: a sprite that the library let go of may leave its room to another.
+    const Atlas::Key key{source.Serial(), 2 * halvings + grey};
     if (const auto region = atlas.Find(key))
         return *region;
     const auto halved = [halvings](int side) { return std::max(1, side >> halvings); };
@@ -93,8 +94,10 @@ Rect Painter::Picture(const SpriteArt& art, Vec2 pixels, bool grey)
 
 Rect Painter::Picture(const Bitmap& lasting)
 {
-    const auto region = atlas.Find({&lasting, 0});
-    return region ? *region : Store({&lasting, 0}, lasting);
+    // Apart from every sprite's variants, which count from 0.
+    const Atlas::Key key{std::uintptr_t(&lasting), -1};
+    const auto region = atlas.Find(key);
+    return region ? *region : Store(key, lasting);
 }
 
 Rect Painter::Store(Atlas::Key key, const Bitmap& bitmap)
