@@ -111,8 +111,10 @@ void SpriteLibrary::Run(Phase phase)
         return;
     spentThisFrame = {};
     ++frame;
-    if (keptBytes > mostBytes)
-        LetGoOfOld();
+    // Pictures from files are drawn at the screen's density, up to twice as fine each way.
+    const float density = Density();
+    if (const auto limit = std::size_t(float(mostBytes) * density * density); keptBytes > limit)
+        LetGoOfOld(limit);
 }
 
 const SpriteArt& SpriteLibrary::Used(Kept& kept)
@@ -121,12 +123,12 @@ const SpriteArt& SpriteLibrary::Used(Kept& kept)
     return kept.art;
 }
 
-void SpriteLibrary::LetGoOfOld()
+void SpriteLibrary::LetGoOfOld(std::size_t limit)
 {
     // Those of the last few seconds stay even past the limit, so that a screen with more never makes its own again.
     constexpr int recentFrames = 600;
     // Down to a little under the limit, so that the sorting is seldom.
-    const std::size_t enough = mostBytes / 8 * 7;
+    const std::size_t enough = limit / 8 * 7;
     std::vector<decltype(made)::iterator> old;
     for (auto entry = made.begin(); entry != made.end(); ++entry)
         if (entry->second.art.pixels && entry->second.lastUsed < frame - recentFrames)

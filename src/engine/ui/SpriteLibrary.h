@@ -33,7 +33,8 @@ public:
     // It gets the name after "prefix/", and throws if it has no such picture.
     using Provider = std::function<Bitmap(std::string_view name)>;
 
-    // Room for every sprite that the loading screen makes ahead, with the HUD's and a few panels' more.
+    // Room for every sprite that the loading screen makes ahead, with the HUD's and a few panels' more, on a screen
+    // of up to 1920 x 1080; a finer one has more.
     static constexpr std::size_t DefaultMostBytes = 16 << 20;
 
     static SpriteLibrary& Current() { return Runtime::Get<SpriteLibrary>(); }
@@ -64,7 +65,7 @@ private:
     const Provider* ProviderOf(std::string_view name) const;
     SpriteArt Make(const std::string& name) const;
     const SpriteArt& Used(Kept& kept);
-    void LetGoOfOld();
+    void LetGoOfOld(std::size_t limit);
 
     std::size_t mostBytes, keptBytes = 0;
     int frame = 0;
