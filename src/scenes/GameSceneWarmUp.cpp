@@ -1,9 +1,11 @@
 #include "scenes/GameScene.h"
 
+#include "art/characters/PersonMeshes.h"
 #include "art/characters/PersonSprites.h"
 #include "art/characters/Wardrobe.h"
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelObject.h"
+#include "art/world/BakedWorld.h"
 #include "data/GameData.h"
 #include "engine/render/PassWarmUps.h"
 #include "engine/storage/Assets.h"
@@ -37,7 +39,33 @@ void ModelAll(const std::stop_token& stop, auto model)
             model(ModelOf(item));
 }
 
-void ModelItems(const std::stop_token& stop)
+// The game scene's first frame would otherwise make these itself: the rods and boats on show at the stations, and
+// the people of HomePort, which is the island that it shows, in both their forms.
+void ModelFirstView(const std::stop_token& stop, PersonMeshes& people)
+{
+    const BakedWorld& world = BakedWorld::Get();
+    const auto showItem = [](auto item) {
+        if constexpr (!std::is_same_v<decltype(item), CharacterType>)
+            WholeMesh(ModelOf(item));
+    };
+    for (const BakedIsland& island : world.islands)
+        for (const StationSite& station : island.layout.stations)
+            if (!stop.stop_requested())
+                std::visit(showItem, station.item);
+
+    std::vector<Look> looks{Look::Of(BodyType::Boy), Look::Of(BodyType::Girl)};
+    for (const TraderRole trader : EnumValues<TraderRole>)
+        looks.push_back(Look::Of(trader));
+    for (const Site& giver : world.Island(MapType::HomePort).layout.questGivers)
+        if (const auto npc = ParseEnum<QuestNpc>(giver.name))
+            looks.push_back(Look::Of(*npc));
+    for (const Look& look : looks)
+        for (const bool isDistant : {false, true})
+            if (!stop.stop_requested())
+                people.MakeAhead(look, isDistant);
+}
+
+void ModelItems(const std::stop_token& stop, PersonMeshes& people)
 {
     try {
         ModelAll<FishType>(stop, WholeMesh);
@@ -45,14 +73,15 @@ void ModelItems(const std::stop_token& stop)
         ModelAll<PetType>(stop, PrepareModel);
         ModelAll<BoatType>(stop, PrepareModel);
         ModelAll<ChestRarity>(stop, PrepareModel);
+        ModelFirstView(stop, people);
     } catch (const std::exception&) {
         // The main thread meets a broken recipe again when it needs the model, and can report it.
     }
 }
 
-// A system, so that the thread ends with the game.
+// A system, so that the thread ends with the game. The people's meshes, made first, outlast it.
 struct ItemModeller : System {
-    std::jthread worker{ModelItems};
+    std::jthread worker{ModelItems, std::ref(PersonMeshes::Current())};
 };
 
 } // namespace

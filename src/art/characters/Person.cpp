@@ -1,13 +1,10 @@
 #include "art/characters/Person.h"
 
-#include "art/characters/PersonMesh.h"
+#include "art/characters/PersonMeshes.h"
 #include "core/utils/TransformExtensions.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/passes/DrawList.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-
-#include <map>
 
 namespace Reelmoor {
 namespace {
@@ -18,25 +15,6 @@ const Vec3 ThrowPoint{0, 1.7f, 1.8f}, CarryPoint{0, 2.1f, 0};
 constexpr float ShadowRadius = 0.6f;
 // Metres from the camera at which a person takes the distant form, and at which all but the player vanish.
 constexpr float DistantFrom = 32, CrowdDrawDistance = 90;
-
-// Holds a mesh only for as long as somebody wears it: a wardrobe session goes through hundreds.
-class LookMeshes : public System {
-public:
-    std::shared_ptr<const Mesh> Get(const Look& look, bool isDistant)
-    {
-        std::erase_if(meshes, [](const auto& entry) { return entry.second.expired(); });
-        auto& shared = meshes[{look, isDistant}];
-        auto mesh = shared.lock();
-        if (!mesh)
-            shared = mesh =
-                Mesh::MakeForDrawing(std::array{isDistant ? BuildDistantPersonMesh(look) : BuildPersonMesh(look)})
-                    .front();
-        return mesh;
-    }
-
-private:
-    std::map<std::pair<Look, bool>, std::weak_ptr<const Mesh>> meshes;
-};
 
 std::string_view GraphOf(PersonRole role)
 {
@@ -90,7 +68,7 @@ void Person::Submit(DrawList& list)
     const bool isDistant = glm::distance(list.view.position, Object().Position()) > DistantFrom;
     auto& form = isDistant ? distantMesh : nearMesh;
     if (!form)
-        form = Runtime::Get<LookMeshes>().Get(look, isDistant);
+        form = PersonMeshes::Current().Get(look, isDistant);
     mesh = form;
     MeshRenderer::Submit(list);
 }

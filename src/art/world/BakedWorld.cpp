@@ -7,6 +7,7 @@
 #include "engine/storage/Assets.h"
 
 #include <future>
+#include <mutex>
 
 namespace Reelmoor {
 namespace {
@@ -32,11 +33,14 @@ BakedWorld BakeWorld()
     return world;
 }
 
-const std::shared_future<BakedWorld>& CurrentBake()
+std::shared_future<BakedWorld> CurrentBake()
 {
     // Used first so that the library outlives `bakes`, which waits for its workers when the game quits early.
     ModelLibrary::Get(props::Pedestal);
+    // Worker threads wait for the bake too.
+    static std::mutex mutex;
     static std::map<std::filesystem::path, std::shared_future<BakedWorld>> bakes;
+    const std::scoped_lock lock(mutex);
     std::shared_future<BakedWorld>& bake = bakes[Assets::Root()];
     if (!bake.valid())
         bake = std::async(std::launch::async, BakeWorld);

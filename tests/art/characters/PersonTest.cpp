@@ -1,10 +1,13 @@
 #include "art/characters/Person.h"
 
 #include "art/characters/PersonMesh.h"
+#include "art/characters/PersonMeshes.h"
 #include "art/characters/Wardrobe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Json.h"
 #include "support/EngineTest.h"
+
+#include <thread>
 
 namespace Reelmoor {
 namespace {
@@ -75,6 +78,26 @@ TEST_F(PersonTest, APersonMovesAndChangesClothesWithoutAMesh)
     RunSeconds(1);
     EXPECT_LT(person.rodHand->Position().x, atRest.x - 0.1f) << "both hands meet on the rod";
     EXPECT_EQ(person.mesh, nullptr);
+}
+
+TEST_F(PersonTest, MeshesMadeAheadOnAnotherThreadAreKeptOnlyUntilTheFirstViewHasTakenThem)
+{
+    PersonMeshes& meshes = PersonMeshes::Current();
+    const Look ahead = Look::Of(QuestNpc::NPC_1), worn = Look::Of(QuestNpc::NPC_2);
+    std::thread([&] { meshes.MakeAhead(ahead, true); }).join();
+
+    const std::weak_ptr<const Mesh> kept = meshes.Get(ahead, true), unkept = meshes.Get(worn, true);
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(unkept.expired()) << "held only while worn";
+    EXPECT_EQ(meshes.Get(ahead, true), kept.lock());
+    const std::weak_ptr<const Mesh> otherForm = meshes.Get(ahead, false);
+    EXPECT_TRUE(otherForm.expired()) << "the other form was not made ahead";
+
+    RunSeconds(3.5);
+    EXPECT_TRUE(kept.expired());
+    meshes.MakeAhead(worn, true);
+    const std::weak_ptr<const Mesh> late = meshes.Get(worn, true);
+    EXPECT_TRUE(late.expired()) << "too late to make one ahead";
 }
 
 } // namespace
