@@ -31,7 +31,7 @@ void BuildStartUpScene(const ServiceSettings& services)
 
     auto& loading = SceneObject::Create("LoadingScene").Add<LoadingScene>();
     loading.remoteConfigManager = remoteConfigManager;
-    loading.warmUp = GameSceneWarmUp();
+    loading.listWarmUp = GameSceneWarmUp;
     // Any sooner, the workers would hold up the first picture.
     loading.onFirstFrameDone = {loading, [] {
                                     StartWorldBake();

@@ -23,7 +23,9 @@ protected:
     double Boot(std::string_view localServices, std::string_view adsConfig = "")
     {
         StartWith(localServices, adsConfig);
-        Scene::Current().Find<LoadingScene>()->warmUp = {[this] { ++warmedUp; }};
+        Scene::Current().Find<LoadingScene>()->listWarmUp = [this] {
+            return std::vector<WarmUpStep>{[this] { ++warmedUp; }};
+        };
         while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
             RunFrames();
         return Time::Now();
@@ -61,8 +63,12 @@ TEST_F(StartUpTest, ADrawnLoadingScreenWorksThroughTheWarmUp)
 {
     StartGame({});
     Screen::SetSize(160, 90);
-    auto& steps = Scene::Current().Find<LoadingScene>()->warmUp;
-    steps.emplace_back([this] { ++warmedUp; });
+    auto& list = Scene::Current().Find<LoadingScene>()->listWarmUp;
+    list = [this, gameSteps = list] {
+        std::vector<WarmUpStep> steps = gameSteps();
+        steps.emplace_back([this] { ++warmedUp; });
+        return steps;
+    };
     for (int frame = 0; frame < 2000 && warmedUp == 0; ++frame)
         runtime->RunFrame(0, true);
     EXPECT_EQ(warmedUp, 1);
@@ -76,16 +82,44 @@ TEST_F(StartUpTest, TheWarmUpStandsAsideWhileTheRemoteValuesAreFetched)
     constexpr int stepCount = 30;
     int duringFetch = 0;
     // Each takes the whole of a frame's share, so that they last past the fetch.
-    Scene::Current().Find<LoadingScene>()->warmUp.assign(stepCount, [&] {
-        ++warmedUp;
-        const auto remote = RemoteConfigManager::Instance();
-        duringFetch += remote && remote->FetchStatus() == RemoteFetchStatus::Fetching;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    });
+    Scene::Current().Find<LoadingScene>()->listWarmUp = [&] {
+        return std::vector<WarmUpStep>(stepCount, [&] {
+            ++warmedUp;
+            const auto remote = RemoteConfigManager::Instance();
+            duringFetch += remote && remote->FetchStatus() == RemoteFetchStatus::Fetching;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        });
+    };
     while (Scene::Current().LoadedIndex() != GameSceneIndex && Time::RealNow() < 30)
         runtime->RunFrame(0.1, true);
     EXPECT_EQ(duringFetch, 0);
     EXPECT_EQ(warmedUp, stepCount) << "the rest came after the answer";
+}
+
+// That frame's update comes before the routine that goes on, so a share of warm-up there would hold the boot up.
+TEST_F(StartUpTest, TheWarmUpStandsAsideInTheFrameInWhichTheBarIsFull)
+{
+    StartWith("");
+    Screen::SetSize(160, 90);
+    constexpr int stepCount = 400;
+    Scene::Current().Find<LoadingScene>()->listWarmUp = [this] {
+        return std::vector<WarmUpStep>(stepCount, [this] {
+            ++warmedUp;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        });
+    };
+    std::vector<int> stepsInFrame;
+    // The ad that follows stops game time.
+    while (!Time::Source().suspended) {
+        ASSERT_LT(Time::RealNow(), 30);
+        const int before = warmedUp;
+        runtime->RunFrame(0.1, true);
+        stepsInFrame.push_back(warmedUp - before);
+    }
+    ASSERT_GE(stepsInFrame.size(), 2u);
+    EXPECT_GT(stepsInFrame.rbegin()[1], 0) << "the warm-up was still going";
+    EXPECT_EQ(stepsInFrame.back(), 0);
+    EXPECT_LT(warmedUp, stepCount);
 }
 
 TEST_F(StartUpTest, TheLoadingDotsGrowTwiceASecond)

@@ -51,6 +51,13 @@ Routine LoadingScene::AwaitFirstFrame()
     onFirstFrameDone();
 }
 
+Routine LoadingScene::Pause(float seconds)
+{
+    wakeTime = Time::Now() + seconds;
+    co_await Seconds(seconds);
+    wakeTime.reset();
+}
+
 Routine LoadingScene::Boot()
 {
     constexpr float settleSeconds = 1, fillSeconds = 2, afterAdSeconds = 0.2f;
@@ -58,7 +65,7 @@ Routine LoadingScene::Boot()
     Runtime::Current().verticalSync = false;
     imgFill->SetFillAmount(0);
     time_count = 0;
-    co_await Seconds(settleSeconds);
+    co_await Pause(settleSeconds);
 
     remoteConfigManager->SetActive(true);
     awaitingReplies = true;
@@ -72,11 +79,11 @@ Routine LoadingScene::Boot()
     GameManager::Instance()->GetRemoteConfig();
     const Ref<AdManager> ads = AdManager::Instance();
     _tweener = tween::Fill(this, *imgFill, 1, timeProgress);
-    co_await Seconds(fillSeconds);
+    co_await Pause(fillSeconds);
 
     co_await UntilOrTimeLimit([ads] { return ads->IsLoaded(AdsType::AppOpen); });
     ads->ShowAdsOpenFirt();
-    co_await Seconds(afterAdSeconds);
+    co_await Pause(afterAdSeconds);
 
     ads->InitAdsInGame(true);
     _tweener.Kill();
@@ -85,9 +92,14 @@ Routine LoadingScene::Boot()
 
 void LoadingScene::WarmUp()
 {
-    // Short enough to keep the bar moving.
-    constexpr std::chrono::milliseconds slice(25);
-    const auto deadline = std::chrono::steady_clock::now() + slice;
+    // Short enough to keep the bar moving. A share that ran past the end of a pause would hold up the boot by as
+    // much, so it stops short of it, by the rest of a frame: its routines and its drawing.
+    using Duration = std::chrono::duration<double>;
+    constexpr Duration slice = std::chrono::milliseconds(25), restOfFrame = std::chrono::milliseconds(5);
+    const Duration share = wakeTime ? std::min(slice, Duration(*wakeTime - Time::Now()) - restOfFrame) : slice;
+    const auto deadline = std::chrono::steady_clock::now() + share;
+    if (listWarmUp)
+        warmUp = std::exchange(listWarmUp, nullptr)();
     while (stepsDone < warmUp.size() && std::chrono::steady_clock::now() < deadline)
         Failures::Guard(warmUp[stepsDone++]);
 }
