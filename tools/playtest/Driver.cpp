@@ -74,7 +74,8 @@ double Driver::AwaitFrame()
     using Duration = std::chrono::duration<double>;
     if (!lastFrame)
         return FrameSeconds;
-    std::this_thread::sleep_until(*lastFrame + Duration(FrameSeconds));
+    if (std::exchange(isPaced, true))
+        std::this_thread::sleep_until(*lastFrame + Duration(FrameSeconds));
     const auto now = WallClock::now();
     return Duration(now - std::exchange(*lastFrame, now)).count();
 }

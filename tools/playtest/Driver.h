@@ -32,8 +32,13 @@ public:
 
     // Draws the game as it stands and waits for the picture.
     void Draw();
-    // Frames follow the wall clock, as the real game's do.
-    void SetRealTime(bool isOn) { lastFrame = isOn ? std::optional(WallClock::now()) : std::nullopt; }
+    // Frames follow the wall clock, as the real game's do: the first starts at once, as the game's first does once
+    // its window is open, and each later one a sixtieth of a second after the last began.
+    void SetRealTime(bool isOn)
+    {
+        lastFrame = isOn ? std::optional(WallClock::now()) : std::nullopt;
+        isPaced = false;
+    }
 
     bool draws = false;              // every frame
     std::optional<FrameMeter> meter; // times every frame while there is one
@@ -78,6 +83,7 @@ private:
     std::ostream& output;
     std::optional<Vec2> held;
     std::optional<WallClock::time_point> lastFrame; // only in real time
+    bool isPaced = false;                           // once a frame has run in real time
     int framesUntilPopups = 0;
 };
 
