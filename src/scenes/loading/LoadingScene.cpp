@@ -2,12 +2,15 @@
 
 #include "data/GameManager.h"
 #include "engine/base/Failure.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/paint/Font.h"
+#include "gameplay/hud/widgets/Text3d.h"
 #include "scenes/Game.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -19,8 +22,14 @@ namespace Reelmoor {
 
 void LoadingScene::Start()
 {
-    // The first picture needs every one of its own at once. Nothing is drawn without a context.
+    // The first picture needs every one of its pictures and letters at once; the letters are shaped on another thread
+    // while the pictures are made and the picture's drawing starts. Nothing is drawn without a context.
     if (gl::HasContext()) {
+        std::string words;
+        for (const Text3d* dots : Object().FindAllInChildren<Text3d>())
+            for (const std::string& text : dots->loadings)
+                words += text;
+        Font::Get().ShapeAhead(DecodeUtf8(words));
         std::vector<Sprite> pictures;
         for (const Image* image : Object().FindAllInChildren<Image>())
             pictures.push_back(image->GetSprite());

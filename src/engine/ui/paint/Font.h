@@ -3,7 +3,9 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Bitmap.h"
 
+#include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 struct FT_LibraryRec_;
@@ -28,15 +30,26 @@ public:
 
     float Advance(char32_t code);
     const Glyph& Shape(char32_t code);
+    // A glyph takes milliseconds to shape, so a picture's words can be shaped on another thread, with a face of its
+    // own, while the picture is made. Shape takes them when it first needs one that was not shaped before.
+    void ShapeAhead(std::u32string_view codes);
 
 private:
-    Font();
+    // FreeType's library and one face of the typeface, at the size of the fields.
+    struct Typeface {
+        Typeface();
+        std::shared_ptr<FT_LibraryRec_> library;
+        std::shared_ptr<FT_FaceRec_> face;
+    };
+    using Glyphs = std::unordered_map<unsigned, Glyph>;
+
+    Font() = default;
     unsigned IndexOf(char32_t code) const;
 
-    std::shared_ptr<FT_LibraryRec_> library;
-    std::shared_ptr<FT_FaceRec_> face;
+    Typeface typeface;
     std::unordered_map<char32_t, float> advances;
-    std::unordered_map<unsigned, Glyph> glyphs;
+    Glyphs glyphs;
+    std::future<Glyphs> ahead;
 };
 
 } // namespace Reelmoor
