@@ -39,8 +39,7 @@ public:
     {
         std::vector<T*> matches;
         for (const SceneObject* object : Objects(search))
-            for (T* match : object->FindAll<T>())
-                matches.push_back(match);
+            object->AppendAll(matches);
         return matches;
     }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 namespace Reelmoor {
@@ -122,10 +124,17 @@ public:
     std::vector<T*> FindAll() const
     {
         std::vector<T*> matches;
-        for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
-                matches.push_back(match);
+        AppendAll(matches);
         return matches;
+    }
+
+    // Adds its components of that class or interface to `matches`.
+    template <class T>
+    void AppendAll(std::vector<T*>& matches) const
+    {
+        for (const auto& component : components)
+            if (T* match = CastAmongMany<T>(*component))
+                matches.push_back(match);
     }
 
     // The searches below include this object. ActiveOnly leaves out descendants that are switched off.
@@ -139,7 +148,9 @@ public:
     template <class T>
     T* FindInChildren(Search search = Search::IncludeInactive) const
     {
-        T* match = Find<T>();
+        T* match = nullptr;
+        for (auto component = components.begin(); !match && component != components.end(); ++component)
+            match = CastAmongMany<T>(**component);
         for (auto child = children.begin(); !match && child != children.end(); ++child)
             if ((*child)->activeSelf || search == Search::IncludeInactive)
                 match = (*child)->FindInChildren<T>(search);
@@ -151,8 +162,7 @@ public:
     {
         std::vector<T*> matches;
         for (const SceneObject* object : Subtree(search))
-            for (T* match : object->FindAll<T>())
-                matches.push_back(match);
+            object->AppendAll(matches);
         return matches;
     }
 
@@ -166,6 +176,26 @@ public:
 private:
     friend class Scene;
     friend class Template;
+
+    // A dynamic_cast for the searches of many objects. A cast that fails compares type names all along the
+    // component's ancestry, which made a search of the whole scene take milliseconds, so each thread remembers the
+    // classes of component that are not a T.
+    template <class T>
+    static T* CastAmongMany(Component& component)
+    {
+        if constexpr (std::is_same_v<T, Component>) {
+            return &component;
+        } else {
+            thread_local std::unordered_set<const std::type_info*> others;
+            const std::type_info* type = &typeid(component);
+            if (others.contains(type))
+                return nullptr;
+            T* match = dynamic_cast<T*>(&component);
+            if (!match)
+                others.insert(type);
+            return match;
+        }
+    }
 
     Component& Attach(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

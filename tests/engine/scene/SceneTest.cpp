@@ -58,6 +58,31 @@ TEST_F(SceneTest, ASceneIsValidatedThenWokenByExecutionOrder)
     EXPECT_THAT(Told(), ElementsAre("late disable", "hidden awake", "late enable", "hidden enable"));
 }
 
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct Plain : Component {};
+struct Special : Plain {};
+struct MarkedPlain : Plain, Marked {};
+
+// A search remembers the classes that were not a match, by each component's own class.
+TEST_F(SceneTest, ASearchFindsEveryComponentOfAClassOrInterfaceInSceneOrder)
+{
+    SceneObject& first = SceneObject::Create("First");
+    const Plain& plain = first.Add<Plain>();
+    const Special& special = first.AddChild("Child").Add<Special>();
+    SceneObject& second = SceneObject::Create("Second");
+    const MarkedPlain& marked = second.Add<MarkedPlain>();
+    const Special& last = second.Add<Special>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(Scene::Current().FindAll<Plain>(), ElementsAre(&plain, &special, &marked, &last));
+        EXPECT_THAT(Scene::Current().FindAll<Special>(), ElementsAre(&special, &last));
+        EXPECT_THAT(Scene::Current().FindAll<Marked>(), ElementsAre(static_cast<const Marked*>(&marked)));
+        EXPECT_THAT(first.FindAllInChildren<Special>(), ElementsAre(&special));
+        EXPECT_EQ(Scene::Current().FindAll<Component>().size(), 4u);
+    }
+}
+
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndNullsRefs)
 {
     SceneObject& parent = SceneObject::Create("Parent");
