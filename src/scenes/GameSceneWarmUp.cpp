@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "art/characters/Person.h"
 #include "art/characters/PersonMeshes.h"
 #include "art/characters/PersonSprites.h"
 #include "art/characters/Wardrobe.h"
@@ -43,7 +44,10 @@ void ModelAll(const std::stop_token& stop, auto model)
 // the people of HomePort, which is the island that it shows, in both their forms.
 void ModelFirstView(const std::stop_token& stop, PersonMeshes& people)
 {
-    const BakedWorld& world = BakedWorld::Get();
+    const BakedWorld* baked = BakedWorld::Await(stop);
+    if (!baked)
+        return;
+    const BakedWorld& world = *baked;
     const auto showItem = [](auto item) {
         if constexpr (!std::is_same_v<decltype(item), CharacterType>)
             WholeMesh(ModelOf(item));
@@ -95,6 +99,8 @@ void StartModellingItems()
 std::vector<WarmUpStep> GameSceneWarmUp()
 {
     std::vector<WarmUpStep> steps = PassWarmUps();
+    for (const PersonRole role : {PersonRole::Player, PersonRole::Bot, PersonRole::Npc})
+        steps.emplace_back([role] { Person::PrepareAnimations(role); });
     for (char32_t code = U'!'; code <= U'z'; ++code)
         steps.emplace_back([code] { Font::Get().Shape(code); });
     for (const std::string folder : {"icons/frames", "icons"})

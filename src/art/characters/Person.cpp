@@ -25,6 +25,11 @@ using TransformExtensions::AddPoint;
 
 } // namespace
 
+void Person::PrepareAnimations(PersonRole role)
+{
+    AnimationGraph::Load(GraphOf(role));
+}
+
 Person& Person::AddTo(SceneObject& model, const Look& look, PersonRole role)
 {
     auto& animator = model.Add<Animator>(GraphOf(role));

@@ -20,6 +20,8 @@ class Person : public MeshRenderer {
 public:
     // Adds the figure, with its animator and shadow, to `model`. It has no collider.
     static Person& AddTo(SceneObject& model, const Look& look, PersonRole role = PersonRole::Npc);
+    // Reads the state machine of that role ahead of the first person who plays it, which takes milliseconds.
+    static void PrepareAnimations(PersonRole role);
 
     const Look& CurrentLook() const { return look; }
     // Cheap: the mesh is composed when it is first drawn, and shared by all who look the same.

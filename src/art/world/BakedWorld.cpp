@@ -59,4 +59,14 @@ const BakedWorld& BakedWorld::Get()
     return CurrentBake().get();
 }
 
+const BakedWorld* BakedWorld::Await(const std::stop_token& stop)
+{
+    constexpr std::chrono::milliseconds checkEvery(10);
+    const std::shared_future<BakedWorld> bake = CurrentBake();
+    while (bake.wait_for(checkEvery) != std::future_status::ready)
+        if (stop.stop_requested())
+            return nullptr;
+    return &bake.get();
+}
+
 } // namespace Reelmoor
