@@ -119,7 +119,7 @@ public:
         diary << before << std::endl;
     }
 
-private:
+    PhaseSet Phases() const override { return {Phase::Destruction}; }
     void Run(Phase phase) override
     {
         if (phase != Phase::Destruction)
@@ -130,6 +130,7 @@ private:
             KillAfter(delay);
     }
 
+private:
     std::ofstream diary;
     const std::string before = Possessions();
     int framesLeft;

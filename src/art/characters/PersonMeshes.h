@@ -22,6 +22,7 @@ public:
     void MakeAhead(const Look& look, bool isDistant);
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Destruction}; }
 
 private:
     using Key = std::pair<Look, bool>;

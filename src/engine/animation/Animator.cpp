@@ -14,6 +14,7 @@ class AnimationSystem : public System {
 public:
     void Add(Animator& animator) { animators.emplace_back(animator); }
 
+    PhaseSet Phases() const override { return {Phase::Animation}; }
     void Run(Phase phase) override
     {
         if (phase != Phase::Animation)

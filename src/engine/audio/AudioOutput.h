@@ -32,6 +32,7 @@ public:
     void SetVolume(Owner source, float volume);
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Effects}; }
     void OnAppEvent(AppEvent event) override;
 
 private:

@@ -12,6 +12,7 @@ public:
     static constexpr double IntervalSeconds = 30;
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::EndOfFrame}; }
 
 private:
     double nextAt = IntervalSeconds;

@@ -29,6 +29,7 @@ public:
     Vec2 Stick() const;
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Input}; }
     void OnAppEvent(AppEvent event) override;
 
 private:

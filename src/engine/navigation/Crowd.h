@@ -18,6 +18,7 @@ class Crowd : public System {
 public:
     Crowd();
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Agents}; }
 
     Ref<NavGraph> graph;
     std::vector<NavAgent*> agents;

@@ -32,6 +32,7 @@ public:
 
     Simulation();
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Physics, Phase::Interpolation, Phase::Effects}; }
 
     void Add(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);

@@ -31,6 +31,7 @@ public:
     bool IsCapturing() const { return isCapturing; }
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Draw}; }
 
 private:
     void DrawFrame();

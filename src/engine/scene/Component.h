@@ -61,6 +61,10 @@ protected:
     // From SceneObject::SendMessage and BroadcastMessage.
     virtual void OnMessage(std::string_view /*message*/) {}
 
+    // For a class whose base updates every frame and which itself does not: an override of Update that
+    // calls this takes the component off the list for good, as the base's own version does.
+    void LeaveFrameUpdates() { wantedUpdates &= ~Frame; }
+
 private:
     friend class Scene;
     friend class SceneObject;

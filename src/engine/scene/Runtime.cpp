@@ -20,6 +20,7 @@ Runtime::Runtime(RuntimeSettings settings) : clock(settings.simulatedStart), gen
 Runtime::~Runtime()
 {
     Get<Scene>().DestroyEverything();
+    takers = {};
     while (!systems.empty()) {
         // Out of the list first: a destructor may still reach for another system.
         const auto last = std::move(systems.back());
@@ -54,11 +55,20 @@ void Runtime::RunFrame(double realSeconds, bool draw)
         Run(phase);
 }
 
+void Runtime::Enlist(System& system)
+{
+    const PhaseSet phases = system.Phases();
+    for (std::size_t phase = 0; phase < PhaseCount; ++phase)
+        if (phases.Has(Phase(phase)))
+            takers[phase].push_back(&system);
+}
+
 void Runtime::Run(Phase phase)
 {
     // By index: a system may make another.
-    for (std::size_t i = 0; i < systems.size(); ++i)
-        Failures::Guard([&] { systems[i]->Run(phase); });
+    const std::vector<System*>& taking = takers[std::size_t(phase)];
+    for (std::size_t i = 0; i < taking.size(); ++i)
+        Failures::Guard([&] { taking[i]->Run(phase); });
 }
 
 void Runtime::SetFocus(bool focused)

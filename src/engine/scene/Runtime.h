@@ -4,6 +4,8 @@
 #include "engine/base/Ref.h"
 #include "engine/time/Clock.h"
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,14 +33,33 @@ enum class Phase {
     Commit,
 };
 
+inline constexpr std::size_t PhaseCount = std::size_t(Phase::Commit) + 1;
+
+// The phases that a system takes part in.
+class PhaseSet {
+public:
+    constexpr PhaseSet(std::initializer_list<Phase> phases = {})
+    {
+        for (const Phase phase : phases)
+            bits |= Bit(phase);
+    }
+    constexpr bool Has(Phase phase) const { return (bits & Bit(phase)) != 0; }
+
+private:
+    static constexpr std::uint32_t Bit(Phase phase) { return std::uint32_t(1) << unsigned(phase); }
+    std::uint32_t bits = 0;
+};
+
 // What happens to the application as a whole.
 enum class AppEvent { FocusLost, FocusGained, Paused, Resumed, Quit };
 
 // One of a kind within a running game and outside its scenes: the physics world, the tweens, the event bus.
 class System : public Referable {
 public:
-    // Called for every phase; a system picks its own.
+    // Called in the phases that Phases names, which is asked once, as the system is installed: a frame
+    // then calls only the systems that have work in each phase.
     virtual void Run(Phase) {}
+    virtual PhaseSet Phases() const { return {}; }
     virtual void OnAppEvent(AppEvent) {}
 };
 
@@ -75,11 +96,16 @@ public:
     }
 
     // For a system that takes arguments or implements an interface: Install<IAdsService>(std::move(local)).
-    template <std::derived_from<System> T>
-    static T& Install(std::unique_ptr<T> system)
+    template <std::derived_from<System> T, std::derived_from<T> Made = T>
+    static T& Install(std::unique_ptr<Made> system)
     {
+        // Otherwise its Run would never be called.
+        static_assert(std::is_same_v<decltype(&Made::Run), void (System::*)(Phase)> ||
+                          !std::is_same_v<decltype(&Made::Phases), PhaseSet (System::*)() const>,
+                      "a system with a Run of its own names its phases");
         instance<T> = system.get();
         Current().systems.push_back(std::move(system));
+        Current().Enlist(*instance<T>);
         return *instance<T>;
     }
 
@@ -101,6 +127,7 @@ public:
     bool verticalSync = false;
 
 private:
+    void Enlist(System& system);
     void Run(Phase phase);
     void Announce(AppEvent event);
 
@@ -111,6 +138,8 @@ private:
     Clock clock;
     Generator generator;
     std::vector<std::unique_ptr<System>> systems;
+    // For each phase, the systems that take part in it, oldest first.
+    std::array<std::vector<System*>, PhaseCount> takers;
     bool hasFocus = true, paused = false, hasQuit = false;
 };
 

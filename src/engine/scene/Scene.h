@@ -51,6 +51,10 @@ public:
     }
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override
+    {
+        return {Phase::Starts, Phase::FixedUpdates, Phase::Updates, Phase::LateUpdates, Phase::Destruction};
+    }
     void OnAppEvent(AppEvent event) override;
 
 private:

@@ -14,6 +14,7 @@ namespace Reelmoor {
 namespace {
 
 struct PrefStore : System {
+    PhaseSet Phases() const override { return {Phase::Commit}; }
     void Run(Phase phase) override
     {
         if (phase == Phase::Commit && flushAsked && Time::RealNow() >= nextAttempt)

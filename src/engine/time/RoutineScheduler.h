@@ -41,6 +41,7 @@ public:
     std::size_t Count() const;
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Routines, Phase::EndOfFrame}; }
 
 private:
     std::vector<std::unique_ptr<RoutineTask>> tasks;

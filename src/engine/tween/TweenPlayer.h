@@ -14,6 +14,7 @@ public:
     std::vector<Tween> Where(const std::function<bool(const TweenState&)>& test) const;
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Tweens}; }
 
 private:
     std::vector<std::unique_ptr<TweenState>> tweens;

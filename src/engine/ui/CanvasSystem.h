@@ -29,6 +29,7 @@ public:
     // Brings every rectangle up to date with the screen's size and the layouts.
     void LayOut();
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Input, Phase::Layout}; }
 
 private:
     Painter& ReadyPainter();

@@ -53,6 +53,7 @@ public:
     void MakeAhead(std::span<const Sprite> sprites);
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Layout}; }
     // Of the pixels kept.
     std::size_t Bytes() const { return keptBytes; }
 

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnValidate() override;
-    void Update() override {}
+    void Update() override { LeaveFrameUpdates(); }
 };
 
 } // namespace Reelmoor

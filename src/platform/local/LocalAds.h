@@ -33,6 +33,7 @@ public:
     float ScreenDensity() const override { return ScreenPixels().y / LocalScreenHeight; }
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Services}; }
 
 private:
     struct Slot {

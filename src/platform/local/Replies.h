@@ -15,6 +15,7 @@ public:
     static void AnswerOnline(ReplyStyle style, Callback<bool> reply);
 
     void Run(Phase phase) override;
+    PhaseSet Phases() const override { return {Phase::Services}; }
 
 private:
     struct Reply {

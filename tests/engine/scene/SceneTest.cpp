@@ -187,6 +187,28 @@ TEST_F(SceneTest, FixedStepsFollowGameTime)
     EXPECT_EQ(FormatDateTime(Time::LocalNow()), "2026-03-09T10:00:03");
 }
 
+TEST_F(SceneTest, AnUpdateThatLeavesTheListIsNotCalledAgain)
+{
+    struct Base : Component {
+        void Update() override { ++baseUpdates; }
+        int baseUpdates = 0;
+    };
+    struct Still : Base {
+        void Update() override
+        {
+            ++updates;
+            LeaveFrameUpdates();
+        }
+        int updates = 0;
+    };
+    const auto& still = Spawn<Still>();
+    const auto& base = Spawn<Base>();
+    RunFrames(3);
+    EXPECT_EQ(still.updates, 1);
+    EXPECT_EQ(still.baseUpdates, 0);
+    EXPECT_EQ(base.baseUpdates, 3);
+}
+
 TEST(DateTimeText, OnlyRealDatesParse)
 {
     EXPECT_EQ(FormatDateTime(*ParseDateTime("2028-02-29 23:59:59")), "2028-02-29T23:59:59");
