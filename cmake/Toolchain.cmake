@@ -10,6 +10,13 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The shipped build inlines across files. Its cache lets a relink after a small change redo only what changed.
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+add_link_options("$<$<CONFIG:Release>:LINKER:--thinlto-cache-dir=${CMAKE_BINARY_DIR}/thinlto-cache>")
+# The functions that a frame runs lie side by side, so that it fetches fewer lines and pages of code: the
+# linker gives each function of the optimised whole a section of its own. scripts/hot-code writes the list.
+set(REELMOOR_HOT_FUNCTIONS ${CMAKE_CURRENT_LIST_DIR}/HotFunctions.txt)
+add_link_options("$<$<CONFIG:Release>:LINKER:--symbol-ordering-file=${REELMOOR_HOT_FUNCTIONS},--no-warn-symbol-ordering>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
