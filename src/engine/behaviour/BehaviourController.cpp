@@ -6,25 +6,36 @@
 namespace Reelmoor {
 namespace {
 
-const BehaviourState& StateNamed(const BehaviourGraph& graph, const std::string& name)
+std::size_t StateNamed(const BehaviourGraph& graph, const std::string& name)
 {
     const auto found = std::ranges::find(graph.states, name, &BehaviourState::name);
     if (found == graph.states.end())
         throw std::invalid_argument("The behaviour graph has no state named " + name);
-    return *found;
+    return std::size_t(found - graph.states.begin());
 }
 
 } // namespace
 
 void BehaviourController::SetGraph(BehaviourGraph value)
 {
-    for (const auto& state : value.states)
-        for (const auto& transition : state.transitions)
-            StateNamed(value, transition.to);
-    for (const auto& transition : value.fromAnyState)
-        StateNamed(value, transition.to);
+    Machine made{std::move(value), {}};
+    const auto& states = made.graph.states;
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (StateNamed(made.graph, states[i].name) != i)
+            throw std::invalid_argument("The behaviour graph has two states named " + states[i].name);
+    // Checked apart, for a graph without states.
+    for (const auto& transition : made.graph.fromAnyState)
+        StateNamed(made.graph, transition.to);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        auto& choices = made.choices.emplace_back();
+        const auto& anyState = made.graph.fromAnyState;
+        for (const auto* transitions : {&states[i].transitions, &anyState})
+            for (const auto& transition : *transitions)
+                if (const std::size_t to = StateNamed(made.graph, transition.to); to != i)
+                    choices.push_back({transition.decision.get(), to});
+    }
     ResetMachine();
-    graph = std::make_shared<const BehaviourGraph>(std::move(value));
+    machine = std::make_shared<const Machine>(std::move(made));
 }
 
 void BehaviourController::ResetMachine()
@@ -34,9 +45,9 @@ void BehaviourController::ResetMachine()
 
 void BehaviourController::StartMachine()
 {
-    if (current || !graph || graph->states.empty())
+    if (current || !machine || machine->graph.states.empty())
         return;
-    current = &graph->states.front();
+    current = &machine->graph.states.front();
     Run(ActionKind::StateEnter);
 }
 
@@ -63,17 +74,17 @@ void BehaviourController::Update()
 
 const BehaviourState* BehaviourController::NextState()
 {
-    for (const auto* transitions : {&current->transitions, &graph->fromAnyState})
-        for (const auto& transition : *transitions)
-            if (transition.to != current->name && transition.decision->Decide(*this))
-                return &StateNamed(*graph, transition.to);
+    const auto& states = machine->graph.states;
+    for (const Choice& choice : machine->choices[std::size_t(current - states.data())])
+        if (choice.decision->Decide(*this))
+            return &states[choice.to];
     return nullptr;
 }
 
 // False when an action took the machine out of the state, for instance by resetting it.
 bool BehaviourController::Run(ActionKind kind)
 {
-    const auto keptAlive = graph;
+    const auto keptAlive = machine;
     const BehaviourState* state = current;
     for (const auto& action : state->actions) {
         action->DoAction(*this, kind);

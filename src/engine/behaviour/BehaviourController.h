@@ -32,7 +32,18 @@ private:
     const BehaviourState* NextState();
     bool Run(ActionKind kind);
 
-    std::shared_ptr<const BehaviourGraph> graph;
+    // A state's ways out, in the order they are tried, less those that lead back to it. What a step reads,
+    // packed: each bot's machine steps every frame, from a cold cache.
+    struct Choice {
+        BehaviourDecision* decision;
+        std::size_t to;
+    };
+    struct Machine {
+        BehaviourGraph graph;
+        std::vector<std::vector<Choice>> choices; // by state
+    };
+
+    std::shared_ptr<const Machine> machine;
     const BehaviourState* current = nullptr;
 };
 

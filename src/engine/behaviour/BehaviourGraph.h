@@ -35,7 +35,7 @@ struct BehaviourState {
     std::vector<BehaviourTransition> transitions;
 };
 
-// The first state is where a machine starts.
+// The first state is where a machine starts. State names are unique.
 struct BehaviourGraph {
     std::vector<BehaviourState> states;
     // Tried in every state, after its own; one that leads to the present state is passed over.

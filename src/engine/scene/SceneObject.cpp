@@ -181,6 +181,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() const
 
 void SceneObject::NoteStructureChange()
 {
+    ++structureChanges;
     for (SceneObject* object = this; object; object = object->parent)
         ++object->structureVersion;
 }

@@ -79,6 +79,8 @@ public:
     void SetAsLastSibling();
     // Changes whenever, in this object or below it, something is added, removed, reordered or switched.
     std::uint32_t StructureVersion() const { return structureVersion; }
+    // Changes whenever any object's version does: one number to tell that no structure changed anywhere.
+    static std::uint64_t StructureChanges() { return structureChanges; }
     // "Canvas/GameplayPanel/ThrowBait"
     std::string Path() const;
 
@@ -214,6 +216,7 @@ private:
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     std::uint32_t structureVersion = 0;
+    static inline std::uint64_t structureChanges = 0;
     bool activeSelf = true, activeInHierarchy = false;
     bool held = false; // asleep while it is built or destroyed
     bool doomed = false, persistent = false;

@@ -84,6 +84,11 @@ void CanvasSystem::LayOut()
 {
     for (Canvas* canvas : screenCanvases)
         canvas->FitToScreen();
+    // Most frames change nothing that a layout depends on, and asking each of them would fetch two cache
+    // lines apiece. What the passes below mark stale in their turn is seen again at the next call.
+    const auto changes = std::pair(LayoutGroup::StaleMarks(), SceneObject::StructureChanges());
+    if (std::exchange(seenChanges, changes) == changes)
+        return;
 
     // A layout that fits its content unsettles the one around it, so nested ones take a pass for each level.
     constexpr int maxPasses = 8;

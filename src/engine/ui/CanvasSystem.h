@@ -3,7 +3,10 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/PointerRouter.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Reelmoor {
 
@@ -37,6 +40,8 @@ private:
     void DrawWorld(const View& view);
 
     PointerRouter router;
+    // What LayOut last saw of LayoutGroup::StaleMarks and SceneObject::StructureChanges.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> seenChanges;
     std::unique_ptr<Painter> painter;
 };
 

@@ -62,7 +62,7 @@ void LayoutGroup::Put(RectTransform& child, Vec2 fromTopLeft, Vec2 size) const
 
 void LayoutGroup::OnEnable()
 {
-    stale = true;
+    MarkStale();
     CanvasSystem::Current().layouts.push_back(this);
 }
 

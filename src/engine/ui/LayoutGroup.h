@@ -17,8 +17,12 @@ public:
     // False when there was nothing to do.
     bool RebuildIfStale();
 
-    void OnResized() override { stale = true; }
-    void OnChildResized() override { stale = true; }
+    void OnResized() override { MarkStale(); }
+    void OnChildResized() override { MarkStale(); }
+
+    // Counts the times any layout was made stale: with SceneObject::StructureChanges, one number to tell
+    // that none of them can have anything to do.
+    static std::uint64_t StaleMarks() { return staleMarks; }
 
 protected:
     virtual void Arrange(const std::vector<RectTransform*>& children) = 0;
@@ -29,7 +33,13 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void MarkStale()
+    {
+        stale = true;
+        ++staleMarks;
+    }
 
+    static inline std::uint64_t staleMarks = 0;
     bool stale = true;
     std::uint32_t seenStructure = 0;
 };

@@ -30,14 +30,16 @@ TEST_F(BehaviourTest, AMachineEntersEachStateOnceAndRestsWhileStopped)
     const auto always = std::make_shared<Always>();
     auto& machine = Spawn<BehaviourController>();
     EXPECT_THROW(machine.SetGraph({{{"Idle"}}, {{always, "Nowhere"}}}), std::invalid_argument);
-    machine.SetGraph({{{"Idle", {note}}, {"Move", {note}}}, {{always, "Move"}}});
+    EXPECT_THROW(machine.SetGraph({{{"Idle"}, {"Idle"}}}), std::invalid_argument);
+    // A state's own ways out come before those from any state, and none leads back to where it is.
+    machine.SetGraph({{{"Idle", {note}, {{always, "Rest"}}}, {"Rest", {note}}, {"Move", {note}}}, {{always, "Move"}}});
     RunFrames();
     machine.StartMachine();
     RunFrames(3);
     machine.ResetMachine();
     RunFrames();
     EXPECT_TRUE(machine.IsStopped());
-    EXPECT_EQ(trace, "+Idle Idle -Idle +Move Move Move ");
+    EXPECT_EQ(trace, "+Idle Idle -Idle +Rest Rest -Rest +Move Move ");
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndClosesUpWhenAChildGoes)
     EXPECT_THAT(narrow, Spans(130, 50, 340, 150));
     EXPECT_THAT(wide, Spans(360, 50, 990, 150));
 
+    RunFrames(3);
     fixed.Object().SetActive(false);
     RunFrames();
     EXPECT_THAT(narrow, Spans(10, 50, 250, 150));
@@ -78,6 +79,8 @@ TEST_F(LayoutTest, NestedFittedLayoutsSettleInOneFrameAndThenRest)
     EXPECT_EQ(grid.Columns(), 4);
     EXPECT_FLOAT_EQ(outer.Rectangle().Size().y, 170 + line);
 
+    // Quiet frames, in which the layouts are not asked at all, before a change must still be seen.
+    RunFrames(3);
     label.SetText("A text that needs a second line");
     RunFrames();
     EXPECT_NEAR(outer.Rectangle().Size().y, 170 + 2 * line, 1);
