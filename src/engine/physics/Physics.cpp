@@ -44,7 +44,9 @@ Simulation& Refreshed()
 bool Check(const btConvexShape& shape, Vec3 center, QueryFilter filter)
 {
     bool found = false;
-    Refreshed().ForEachOverlap(shape, ToBullet(center, Quat()), filter, [&](const ColliderProxy&) { found = true; });
+    const LayerMask triggers = filter.triggers == Triggers::Include ? filter.mask : 0;
+    Refreshed().ForEachOverlap(shape, ToBullet(center, Quat()), filter.mask, triggers, filter,
+                               [&](const ColliderProxy&) { found = true; });
     return found;
 }
 
@@ -71,7 +73,7 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
     if (end == origin)
         return std::nullopt;
     NearestHit ray(origin, end, {mask, triggers});
-    Refreshed().World().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    Runtime::Get<Simulation>().CastRay(ray, mask, triggers);
     if (!ray.hasHit())
         return std::nullopt;
     return RayHit{&ColliderProxy::Of(*ray.m_collisionObject)->collider.Object(), FromBullet(ray.m_hitPointWorld),

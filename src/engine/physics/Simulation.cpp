@@ -59,7 +59,7 @@ void Simulation::Remove(ColliderProxy& proxy)
         world.removeCollisionObject(&proxy.object);
     std::erase(proxies, &proxy);
     Forget(proxy);
-    solidsChanged = true;
+    NoteRebuilt();
 }
 
 void Simulation::Add(DynamicBody& body)
@@ -234,14 +234,22 @@ void Simulation::FindTriggerVisits()
     for (ColliderProxy* mover : movers)
         mover->Refresh();
     for (const ColliderProxy* mover : movers) {
-        if (!mover->shape->isConvex())
+        // Most movers meet no layer that holds a trigger.
+        const LayerMask met = layerMatrix[std::size_t(mover->layer)];
+        if (!mover->shape->isConvex() || !Indexed().HoldsAny(0, met))
             continue;
         const auto isTriggerFor = [&](const ColliderProxy& other) {
             return other.isTrigger && other.body != mover->body && LayersMeet(mover->layer, other.layer);
         };
-        ForEachOverlap(static_cast<const btConvexShape&>(*mover->shape), mover->object.getWorldTransform(),
+        ForEachOverlap(static_cast<const btConvexShape&>(*mover->shape), mover->object.getWorldTransform(), 0, met,
                        isTriggerFor, [&](const ColliderProxy& trigger) { contacts.Touch(*mover, trigger); });
     }
+}
+
+LayeredBroadphase& Simulation::Indexed()
+{
+    broadphase.Index(proxies);
+    return broadphase;
 }
 
 DynamicBody* Simulation::BodyOf(const btCollisionObject& object) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayeredBroadphase.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 
@@ -42,7 +43,11 @@ public:
     void Invalidate(ColliderProxy& proxy);
     void RefreshStale();
     // A proxy has been built anew, and may have become solid or lost its body.
-    void NoteRebuilt() { solidsChanged = true; }
+    void NoteRebuilt()
+    {
+        solidsChanged = true;
+        broadphase.Invalidate();
+    }
     // Notes the object and ancestors of a proxy just placed, whose edits will move it.
     void Trace(ColliderProxy& proxy);
 
@@ -51,8 +56,11 @@ public:
 
     // The first thing in the way of a shape on `layer`.
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, Vec3 motion, int layer) const;
-    // Calls `visit` for every collider that passes `filter` and reaches into the shape.
-    void ForEachOverlap(const btConvexShape& shape, const btTransform& pose,
+    // The nearest hit of a ray on the layers of `mask`, found by `ray`, which must not take what the mask rules out.
+    void CastRay(btCollisionWorld::ClosestRayResultCallback& ray, LayerMask mask, Triggers triggers);
+    // Calls `visit` for every collider that passes `filter` and reaches into the shape. The filter passes no solid
+    // collider outside `solids` and no trigger outside `triggers`.
+    void ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask solids, LayerMask triggers,
                         const std::function<bool(const ColliderProxy&)>& filter,
                         const std::function<void(const ColliderProxy&)>& visit);
 
@@ -90,13 +98,15 @@ private:
     void ExamineContacts();
     void FindTriggerVisits();
     static btDefaultCollisionConstructionInfo SmallPools();
+    // The broadphase, with its index of the colliders up to date.
+    LayeredBroadphase& Indexed();
     DynamicBody* BodyOf(const btCollisionObject& object) const;
     bool HasWalker(const btPersistentManifold& manifold) const;
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter{*this};
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 

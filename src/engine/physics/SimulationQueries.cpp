@@ -104,17 +104,27 @@ std::optional<Simulation::SweepHit> Simulation::Sweep(const btConvexShape& shape
                     first.m_closestHitFraction};
 }
 
-void Simulation::ForEachOverlap(const btConvexShape& shape, const btTransform& pose,
-                                const std::function<bool(const ColliderProxy&)>& filter,
+void Simulation::CastRay(btCollisionWorld::ClosestRayResultCallback& ray, LayerMask mask, Triggers triggers)
+{
+    RefreshStale();
+    const LayerMask triggerMask = triggers == Triggers::Include ? mask : 0;
+    if (Indexed().HoldsAny(mask, triggerMask))
+        broadphase.Narrowed(mask, triggerMask, [&] { world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray); });
+}
+
+void Simulation::ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask solids,
+                                LayerMask triggers, const std::function<bool(const ColliderProxy&)>& filter,
                                 const std::function<void(const ColliderProxy&)>& visit)
 {
+    if (!Indexed().HoldsAny(solids, triggers))
+        return;
     btVector3 min, max;
     shape.getAabb(pose, min, max);
     // Taken for the call, so that a visit may ask again.
     std::vector<const ColliderProxy*> found = std::exchange(nearbyScratch, {});
     found.clear();
     NearbyProxies nearby(found);
-    broadphase.aabbTest(min, max, nearby);
+    broadphase.Narrowed(solids, triggers, [&] { broadphase.aabbTest(min, max, nearby); });
     for (const ColliderProxy* proxy : found)
         if (filter(*proxy) && Overlap(shape, pose, *proxy))
             visit(*proxy);

@@ -244,5 +244,81 @@ TEST_F(PhysicsTest, QueriesRespectMasksTriggersAndTrueShapes)
     EXPECT_FALSE(physics::CheckBox({0.55f, 2, 0.55f}, Vec3(0.1f), MaskOf(6))) << "only their bounds overlap";
 }
 
+// A ray whose mask leaves few colliders looks at those alone; one that leaves many walks the broadphase.
+TEST_F(PhysicsTest, ARayOnFewLayersFindsWhatTheWalkOfAllFindsEvenAmongEquallyNearHits)
+{
+    constexpr int few = 1, many = 2;
+    for (int index = 0; index < 20; ++index)
+        Place<BoxCollider>("Far", {100.f + 3 * index, 0, 0}, many);
+    // Pairs that the ray meets at exactly the same height, and a lower box under some of them.
+    for (int pair = 0; pair < 6; ++pair) {
+        const Vec3 at{5.f * pair, 0, 0};
+        for (const char* tag : {"First", "Second"})
+            Place<BoxCollider>(tag + std::to_string(pair), at, few);
+        if (pair % 2 == 0)
+            Place<BoxCollider>("Under" + std::to_string(pair), at - Vec3(0, 2, 0), few);
+    }
+    Place<SphereCollider>("Ball", {2.5f, 0, 0}, few);
+    RunFrames(3);
+
+    const auto same = [](const std::optional<RayHit>& a, const std::optional<RayHit>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->object == b->object && a->distance == b->distance &&
+                                                         a->point == b->point && a->normal == b->normal));
+    };
+    for (float x = -1; x < 28; x += 0.25f)
+        for (const Vec3 direction : {-axis::Up, Vec3(0.3f, -1, 0.1f), Vec3(1, 0, 0)}) {
+            const Vec3 origin = direction.y < 0 ? Vec3(x, 5, 0.1f) : Vec3(-3, 0.1f, 0.2f);
+            const auto narrow = physics::Raycast(origin, direction, 40, MaskOf(few));
+            const auto walked = physics::Raycast(origin, direction, 40, MaskOf(few, many));
+            ASSERT_TRUE(same(narrow, walked)) << "at " << x << ": " << (narrow ? narrow->object->Tag() : "nothing")
+                                              << " against " << (walked ? walked->object->Tag() : "nothing");
+        }
+    EXPECT_EQ(physics::Raycast({2.5f, 5, 0}, -axis::Up, 10, MaskOf(few))->object->Tag(), "Ball");
+}
+
+TEST_F(PhysicsTest, QueriesOnFewLayersFollowCollidersThatMoveComeGoOrChangeLayerOrKind)
+{
+    auto& box = Place<BoxCollider>("Box", {}, 3);
+    Rigidbody& body = Walker({0, 5, 40});
+    body.useGravity = false;
+    auto& heard = body.Object().Add<Recorder>();
+    const auto tagBelow = [](Vec3 point, int layer, Triggers triggers = Triggers::Ignore) {
+        const auto hit = physics::Raycast(point + Vec3(0, 5, 0), -axis::Up, 10, MaskOf(layer), triggers);
+        return hit ? hit->object->Tag() : "";
+    };
+    RunFrames(3);
+    EXPECT_EQ(tagBelow({}, 3), "Box");
+    EXPECT_EQ(tagBelow({}, 4), "");
+
+    box.Object().SetPosition({20, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(tagBelow({}, 3), "");
+    EXPECT_EQ(tagBelow({20, 0, 0}, 3), "Box") << "moved after it had long stood still";
+    EXPECT_TRUE(physics::CheckSphere({20, 0, 0}, 0.1f, MaskOf(3)));
+
+    box.Object().SetLayer(4);
+    box.Rebuild();
+    EXPECT_EQ(tagBelow({20, 0, 0}, 3), "");
+    EXPECT_EQ(tagBelow({20, 0, 0}, 4), "Box");
+
+    box.SetTrigger(true);
+    EXPECT_EQ(tagBelow({20, 0, 0}, 4), "");
+    EXPECT_EQ(tagBelow({20, 0, 0}, 4, Triggers::Include), "Box");
+    EXPECT_FALSE(physics::CheckSphere({20, 0, 0}, 0.1f, MaskOf(4)));
+    EXPECT_TRUE(physics::CheckSphere({20, 0, 0}, 0.1f, MaskOf(4), Triggers::Include));
+
+    box.SetEnabled(false);
+    EXPECT_EQ(tagBelow({20, 0, 0}, 4, Triggers::Include), "");
+    Place<SphereCollider>("Ball", {20, 0, 0}, 3);
+    EXPECT_EQ(tagBelow({20, 0, 0}, 3), "Ball");
+
+    // The walker meets no trigger until one comes where it stands.
+    RunFrames(3);
+    EXPECT_THAT(heard.events, testing::IsEmpty());
+    Place<BoxCollider>("Zone", {0, 5, 40}, 5).SetTrigger(true);
+    RunFrames(3);
+    EXPECT_THAT(heard.events, ElementsAre("in Zone"));
+}
+
 } // namespace
 } // namespace Reelmoor
