@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace Reelmoor {
 namespace {
-
-// Beyond this many, each looked at apart costs more than the walk of the trees that passes over most of them.
-constexpr std::size_t MostNarrowed = 16;
 
 std::size_t BucketOf(int layer, bool isTrigger)
 {
@@ -45,19 +43,33 @@ void LayeredBroadphase::Index(const std::vector<ColliderProxy*>& proxies)
             indexed[next[BucketOf(proxy->layer, proxy->isTrigger)]++] = handle;
 }
 
-bool LayeredBroadphase::Narrow(LayerMask solids, LayerMask triggers)
+void LayeredBroadphase::Narrow(LayerMask solids, LayerMask triggers)
 {
-    narrowed.clear();
-    const auto take = [&](LayerMask layers, bool areTriggers) {
-        for (; layers != 0; layers &= layers - 1) {
+    narrowedTo = Layers{solids & solidLayers, triggers & triggerLayers};
+    std::size_t count = 0;
+    ForEachNarrowedBucket([&](std::size_t begin, std::size_t end) { count += end - begin; });
+    if (count > MostNarrowed)
+        narrowedTo.reset();
+}
+
+template <class Visit>
+void LayeredBroadphase::ForEachNarrowedBucket(const Visit& visit) const
+{
+    for (const bool areTriggers : {false, true})
+        for (LayerMask layers = areTriggers ? narrowedTo->triggers : narrowedTo->solids; layers != 0;
+             layers &= layers - 1) {
             const std::size_t bucket = BucketOf(std::countr_zero(layers), areTriggers);
-            narrowed.insert(narrowed.end(), indexed.begin() + std::ptrdiff_t(bucketStarts[bucket]),
-                            indexed.begin() + std::ptrdiff_t(bucketStarts[bucket + 1]));
+            visit(std::size_t(bucketStarts[bucket]), std::size_t(bucketStarts[bucket + 1]));
         }
-    };
-    take(solids & solidLayers, false);
-    take(triggers & triggerLayers, true);
-    return narrowed.size() <= MostNarrowed;
+}
+
+template <class Visit>
+void LayeredBroadphase::ForEachNarrowed(const Visit& visit) const
+{
+    ForEachNarrowedBucket([&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index)
+            visit(indexed[index]);
+    });
 }
 
 // The walk tests every node on the way to a leaf the same way, and a node's box holds its children's, so a
@@ -65,32 +77,34 @@ bool LayeredBroadphase::Narrow(LayerMask solids, LayerMask triggers)
 void LayeredBroadphase::rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,
                                 const btVector3& aabbMin, const btVector3& aabbMax)
 {
-    if (!isNarrowed)
+    if (!narrowedTo)
         return btDbvtBroadphase::rayTest(from, to, ray, aabbMin, aabbMax);
-    crossed.clear();
-    for (btDbvtProxy* proxy : narrowed) {
+    std::array<btDbvtProxy*, MostNarrowed> crossed;
+    std::size_t count = 0;
+    ForEachNarrowed([&](btDbvtProxy* proxy) {
         const btDbvtVolume& volume = proxy->leaf->volume;
         const btVector3 bounds[2] = {volume.Mins() - aabbMax, volume.Maxs() - aabbMin};
         btScalar nearest = 1;
         if (btRayAabb2(from, ray.m_rayDirectionInverse, ray.m_signs, bounds, nearest, 0, ray.m_lambda_max))
-            crossed.push_back(proxy);
-    }
+            crossed[count++] = proxy;
+    });
     // Of two hits equally near, the one met first counts.
-    if (crossed.size() > 1)
-        std::ranges::sort(crossed,
-                          [this](const btDbvtProxy* a, const btDbvtProxy* b) { return WalkedEarlier(*a, *b); });
-    for (btDbvtProxy* proxy : crossed)
+    const std::span met(crossed.data(), count);
+    if (count > 1)
+        std::ranges::sort(met, [this](const btDbvtProxy* a, const btDbvtProxy* b) { return WalkedEarlier(*a, *b); });
+    for (btDbvtProxy* proxy : met)
         ray.process(proxy);
 }
 
 void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback)
 {
-    if (!isNarrowed)
+    if (!narrowedTo)
         return btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    for (btDbvtProxy* proxy : narrowed)
+    ForEachNarrowed([&](btDbvtProxy* proxy) {
         if (Intersect(proxy->leaf->volume, bounds))
             callback.process(proxy);
+    });
 }
 
 bool LayeredBroadphase::WalkedEarlier(const btDbvtProxy& a, const btDbvtProxy& b) const

@@ -5,6 +5,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Reelmoor {
@@ -31,9 +33,9 @@ public:
     template <class Test>
     void Narrowed(LayerMask solids, LayerMask triggers, const Test& test)
     {
-        isNarrowed = Narrow(solids, triggers);
+        Narrow(solids, triggers);
         test();
-        isNarrowed = false;
+        narrowedTo.reset();
     }
 
     void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray, const btVector3& aabbMin,
@@ -41,19 +43,27 @@ public:
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
 
 private:
-    bool Narrow(LayerMask solids, LayerMask triggers);
+    struct Layers {
+        LayerMask solids, triggers;
+    };
+
+    void Narrow(LayerMask solids, LayerMask triggers);
+    template <class Visit>
+    void ForEachNarrowedBucket(const Visit& visit) const;
+    template <class Visit>
+    void ForEachNarrowed(const Visit& visit) const;
     // As the walk of the trees meets them: the moving set first, and at each fork the second child first.
     bool WalkedEarlier(const btDbvtProxy& a, const btDbvtProxy& b) const;
 
-    static constexpr std::size_t Kinds = 2; // solid, trigger
-    // By layer and kind, each bucket ending where the next begins.
+    // Beyond this many, each looked at apart costs more than the walk of the trees that passes over most of them.
+    static constexpr std::size_t MostNarrowed = 16;
+    // By layer and kind, each bucket ending where the next begins. Compact, because a frame's first queries
+    // find none of it in the cache.
     std::vector<btDbvtProxy*> indexed;
-    std::array<std::size_t, 32 * Kinds + 1> bucketStarts{};
+    std::array<std::uint32_t, 32 * 2 + 1> bucketStarts{};
     LayerMask solidLayers = 0, triggerLayers = 0;
     bool isIndexed = false;
-
-    std::vector<btDbvtProxy*> narrowed, crossed;
-    bool isNarrowed = false;
+    std::optional<Layers> narrowedTo; // within Narrowed, when the test looks at the colliders of these alone
     mutable std::vector<const btDbvtNode*> path;
 };
 

@@ -46,7 +46,10 @@ bool Check(const btConvexShape& shape, Vec3 center, QueryFilter filter)
     bool found = false;
     const LayerMask triggers = filter.triggers == Triggers::Include ? filter.mask : 0;
     Refreshed().ForEachOverlap(shape, ToBullet(center, Quat()), filter.mask, triggers, filter,
-                               [&](const ColliderProxy&) { found = true; });
+                               [&](const ColliderProxy&) {
+                                   found = true;
+                                   return false; // one is enough
+                               });
     return found;
 }
 

@@ -242,7 +242,10 @@ void Simulation::FindTriggerVisits()
             return other.isTrigger && other.body != mover->body && LayersMeet(mover->layer, other.layer);
         };
         ForEachOverlap(static_cast<const btConvexShape&>(*mover->shape), mover->object.getWorldTransform(), 0, met,
-                       isTriggerFor, [&](const ColliderProxy& trigger) { contacts.Touch(*mover, trigger); });
+                       isTriggerFor, [&](const ColliderProxy& trigger) {
+                           contacts.Touch(*mover, trigger);
+                           return true;
+                       });
     }
 }
 

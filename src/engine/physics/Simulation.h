@@ -58,11 +58,11 @@ public:
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, Vec3 motion, int layer) const;
     // The nearest hit of a ray on the layers of `mask`, found by `ray`, which must not take what the mask rules out.
     void CastRay(btCollisionWorld::ClosestRayResultCallback& ray, LayerMask mask, Triggers triggers);
-    // Calls `visit` for every collider that passes `filter` and reaches into the shape. The filter passes no solid
-    // collider outside `solids` and no trigger outside `triggers`.
+    // Calls `visit` for every collider that passes `filter` and reaches into the shape, until it returns false. The
+    // filter passes no solid collider outside `solids` and no trigger outside `triggers`.
     void ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask solids, LayerMask triggers,
                         const std::function<bool(const ColliderProxy&)>& filter,
-                        const std::function<void(const ColliderProxy&)>& visit);
+                        const std::function<bool(const ColliderProxy&)>& visit);
 
     btDiscreteDynamicsWorld& World() { return world; }
     // The solid colliders that have a body, as of this step.

@@ -114,7 +114,7 @@ void Simulation::CastRay(btCollisionWorld::ClosestRayResultCallback& ray, LayerM
 
 void Simulation::ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask solids,
                                 LayerMask triggers, const std::function<bool(const ColliderProxy&)>& filter,
-                                const std::function<void(const ColliderProxy&)>& visit)
+                                const std::function<bool(const ColliderProxy&)>& visit)
 {
     if (!Indexed().HoldsAny(solids, triggers))
         return;
@@ -126,8 +126,8 @@ void Simulation::ForEachOverlap(const btConvexShape& shape, const btTransform& p
     NearbyProxies nearby(found);
     broadphase.Narrowed(solids, triggers, [&] { broadphase.aabbTest(min, max, nearby); });
     for (const ColliderProxy* proxy : found)
-        if (filter(*proxy) && Overlap(shape, pose, *proxy))
-            visit(*proxy);
+        if (filter(*proxy) && Overlap(shape, pose, *proxy) && !visit(*proxy))
+            break;
     nearbyScratch = std::move(found);
 }
 
