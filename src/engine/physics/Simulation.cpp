@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 
 namespace Reelmoor {
@@ -294,6 +296,45 @@ void Simulation::SteppedWorld::updateAabbs()
     for (btCollisionObject* body : bodies)
         if (body->isActive())
             updateSingleAabb(body);
+}
+
+// As Bullet works them out, but over the bodies alone. It would also go through every collider, which is static
+// for Bullet, to write the same values into it again, and a frame's first step finds none of those in the cache.
+void Simulation::SteppedWorld::calculateSimulationIslands()
+{
+    btUnionFind& islands = getSimulationIslandManager()->getUnionFind();
+    int index = 0;
+    for (btCollisionObject* body : bodies) {
+        if (!body->isStaticOrKinematicObject())
+            body->setIslandTag(index++);
+        body->setCompanionId(-1);
+        body->setHitFraction(1);
+    }
+    getSimulationIslandManager()->initUnionFind(index);
+    getSimulationIslandManager()->findUnions(getDispatcher(), this);
+
+    const auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+            islands.unite(a->getIslandTag(), b->getIslandTag());
+    };
+    for (int manifold = 0; manifold < m_predictiveManifolds.size(); ++manifold)
+        unite(m_predictiveManifolds[manifold]->getBody0(), m_predictiveManifolds[manifold]->getBody1());
+    for (int constraint = 0; constraint < m_constraints.size(); ++constraint)
+        if (m_constraints[constraint]->isEnabled())
+            unite(&m_constraints[constraint]->getRigidBodyA(), &m_constraints[constraint]->getRigidBodyB());
+
+    index = 0;
+    for (btCollisionObject* body : bodies) {
+        if (body->isStaticOrKinematicObject()) {
+            body->setIslandTag(-1);
+            body->setCompanionId(-2);
+            continue;
+        }
+        body->setIslandTag(islands.find(index));
+        islands.getElement(index).m_sz = body->getWorldArrayIndex();
+        body->setCompanionId(-1);
+        ++index;
+    }
 }
 
 void Simulation::SteppedWorld::solveConstraints(btContactSolverInfo& info)

@@ -84,6 +84,7 @@ private:
         // a collider's box is updated as it is placed, and no Bullet body is kinematic.
         void updateAabbs() override;
         void saveKinematicState(btScalar) override {}
+        void calculateSimulationIslands() override;
         std::function<void()> beforeSolving;
         std::vector<btCollisionObject*> bodies; // in the world's order, for this step
     };

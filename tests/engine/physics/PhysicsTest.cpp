@@ -320,5 +320,28 @@ TEST_F(PhysicsTest, QueriesOnFewLayersFollowCollidersThatMoveComeGoOrChangeLayer
     EXPECT_THAT(heard.events, ElementsAre("in Zone"));
 }
 
+// Which bodies touch decides which are solved together, and so to the last bit where they end up.
+TEST_F(PhysicsTest, AStruckStackOfBodiesComesToRestExactlyWhereItAlwaysHas)
+{
+    AddGround(FlatMesh({-20, -20}, {20, 20}));
+    std::vector<SceneObject*> things;
+    for (int index = 0; index < 3; ++index) {
+        auto& box = Place<BoxCollider>("Box", {0, 0.5f + 1.02f * index, 0.1f * index});
+        box.Object().Add<Rigidbody>().mass = 1.f + float(index);
+        things.push_back(&box.Object());
+    }
+    auto& ball = Place<SphereCollider>("Ball", {-5, 0.5f, 0});
+    ball.Object().Add<Rigidbody>().SetVelocity({6, 0, 0});
+    things.push_back(&ball.Object());
+    RunSeconds(2);
+
+    const std::vector<Vec3> expected{{0x1.a9db32p-4f, 0x1.fab52ep-2f, -0x1.2ac9d4p-7f},
+                                     {0x1.8f6d2ap-5f, 0x1.7d59a8p+0f, 0x1.2683e8p-4f},
+                                     {0x1.b8e15ap-6f, 0x1.3e02f8p+1f, 0x1.9cc938p-3f},
+                                     {-0x1.cc6a14p-1f, 0x1.fae148p-2f, 0x1.3841a8p-5f}};
+    for (std::size_t index = 0; index < things.size(); ++index)
+        EXPECT_EQ(things[index]->Position(), expected[index]) << "body " << index;
+}
+
 } // namespace
 } // namespace Reelmoor
