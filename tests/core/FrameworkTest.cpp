@@ -134,6 +134,47 @@ TEST_F(FrameworkTest, ChangesDuringATickPassSkipNobodyElse)
     EXPECT_EQ(story, "cea");
 }
 
+// Capitals tick with the physics steps, the others with the frames; neither is called with the ticks it does not
+// take, and those that leave a pass skip nobody in it.
+TEST_F(FrameworkTest, ATickableIsCalledWithTheTicksItTakesAndNobodyIsSkipped)
+{
+    struct Stepper : TickableBehaviour {
+        Stepper(std::string& story, char name) : story(story), name(name) {}
+        void OnTickableFixedUpdated(float) override { story += name; }
+        std::string& story;
+        char name;
+    };
+    const auto told = [this](bool steps) {
+        std::string kind;
+        std::ranges::copy_if(story, std::back_inserter(kind), [&](char name) { return bool(std::isupper(name)) == steps; });
+        return kind;
+    };
+    const auto times = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i)
+            repeated += text;
+        return repeated;
+    };
+    Spawn<TickManager>();
+    auto& a = Spawn<Ticker>(story, 'a');
+    Spawn<Stepper>(story, 'B');
+    Spawn<Ticker>(story, 'c');
+    auto& d = Spawn<Stepper>(story, 'D');
+    RunSeconds(0.5);
+    EXPECT_EQ(told(false), times("ac", 30));
+    EXPECT_EQ(told(true), times("BD", 25));
+
+    // Added anew, at the end.
+    for (TickableBehaviour* ticker : std::initializer_list<TickableBehaviour*>{&a, &d}) {
+        ticker->SetEnabled(false);
+        ticker->SetEnabled(true);
+    }
+    story.clear();
+    RunSeconds(0.1);
+    EXPECT_EQ(told(false), times("ca", 6));
+    EXPECT_EQ(told(true), times("BD", 5));
+}
+
 TEST_F(FrameworkTest, WeightedDrawsFollowTheWeights)
 {
     WeightedRandomizer<int> choice(3, 0);

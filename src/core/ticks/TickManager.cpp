@@ -9,14 +9,42 @@ namespace Reelmoor {
 
 void TickManager::AddTickable(ITickable& tickable)
 {
-    const auto [group, isNew] = groups.try_emplace(tickable.GetId());
-    if (isNew)
-        keyList.push_back(group->first);
-    group->second.push_back(&tickable);
-    tickable.SetListIndex(int(group->second.size()) - 1);
+    const int id = tickable.GetId();
+    auto& group = groups[id];
+    group.push_back(&tickable);
+    tickable.SetListIndex(int(group.size()) - 1);
+    updates.Add(tickable, id);
+    fixedUpdates.Add(tickable, id);
 }
 
 void TickManager::RemoveTickable(ITickable& tickable)
+{
+    if (const auto group = groups.find(tickable.GetId()); group != groups.end())
+        if (const auto member = std::ranges::find(group->second, &tickable); member != group->second.end())
+            group->second.erase(member);
+    updates.Remove(tickable);
+    fixedUpdates.Remove(tickable);
+}
+
+void TickManager::Update()
+{
+    updates.Run(&ITickable::OnTickableUpdated, Time::Delta());
+}
+
+void TickManager::FixedUpdate()
+{
+    fixedUpdates.Run(&ITickable::OnTickableFixedUpdated, Time::FixedDelta);
+}
+
+void TickManager::Pass::Add(ITickable& tickable, int group)
+{
+    const auto [members, isNew] = groups.try_emplace(group);
+    if (isNew)
+        order.push_back(&members->second);
+    members->second.push_back(&tickable);
+}
+
+void TickManager::Pass::Remove(ITickable& tickable)
 {
     const auto group = groups.find(tickable.GetId());
     if (group == groups.end())
@@ -30,20 +58,10 @@ void TickManager::RemoveTickable(ITickable& tickable)
     members.erase(member);
 }
 
-void TickManager::Update()
+void TickManager::Pass::Run(void (ITickable::*tick)(float), float dt)
 {
-    RunPass(&ITickable::OnTickableUpdated, Time::Delta());
-}
-
-void TickManager::FixedUpdate()
-{
-    RunPass(&ITickable::OnTickableFixedUpdated, Time::FixedDelta);
-}
-
-void TickManager::RunPass(void (ITickable::*tick)(float), float dt)
-{
-    for (std::size_t key = 0; key < keyList.size(); ++key) {
-        runningGroup = &groups[keyList[key]];
+    for (std::size_t group = 0; group < order.size(); ++group) {
+        runningGroup = order[group];
         for (nextIndex = 0; nextIndex < runningGroup->size();)
             Failures::Guard([&] { ((*runningGroup)[nextIndex++]->*tick)(dt); });
     }

@@ -20,18 +20,31 @@ public:
     // It must be removed before it is destroyed.
     void AddTickable(ITickable& tickable);
     void RemoveTickable(ITickable& tickable);
+    // For one whose tick of that kind does nothing: it is not called with it again until it is added anew.
+    void SkipUpdates(ITickable& tickable) { updates.Remove(tickable); }
+    void SkipFixedUpdates(ITickable& tickable) { fixedUpdates.Remove(tickable); }
     const std::map<int, std::vector<ITickable*>>& TickableDict() const { return groups; }
 
 private:
+    // The tickables that one kind of tick is for.
+    struct Pass {
+        void Add(ITickable& tickable, int group);
+        void Remove(ITickable& tickable);
+        void Run(void (ITickable::*tick)(float), float dt);
+
+        std::map<int, std::vector<ITickable*>> groups;
+        // The groups in the order of their first registration, held directly so that a pass looks none up.
+        std::vector<std::vector<ITickable*>*> order;
+        // Where the running pass stands.
+        const std::vector<ITickable*>* runningGroup = nullptr;
+        std::size_t nextIndex = 0;
+    };
+
     void Update() override;
     void FixedUpdate() override;
-    void RunPass(void (ITickable::*tick)(float), float dt);
 
-    std::vector<int> keyList;
     std::map<int, std::vector<ITickable*>> groups;
-    // Where the running pass stands.
-    const std::vector<ITickable*>* runningGroup = nullptr;
-    std::size_t nextIndex = 0;
+    Pass updates, fixedUpdates;
 };
 
 } // namespace Reelmoor

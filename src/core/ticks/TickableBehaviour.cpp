@@ -17,4 +17,14 @@ void TickableBehaviour::OnTickableDisabled()
         TickManager::Instance()->RemoveTickable(*this);
 }
 
+void TickableBehaviour::OnTickableUpdated(float /*dt*/)
+{
+    TickManager::Instance()->SkipUpdates(*this);
+}
+
+void TickableBehaviour::OnTickableFixedUpdated(float /*dt*/)
+{
+    TickManager::Instance()->SkipFixedUpdates(*this);
+}
+
 } // namespace Reelmoor

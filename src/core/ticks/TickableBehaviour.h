@@ -12,8 +12,9 @@ public:
     int GetId() const override { return 0; }
     void OnTickableEnabled() override;
     void OnTickableDisabled() override;
-    void OnTickableUpdated(float /*dt*/) override {}
-    void OnTickableFixedUpdated(float /*dt*/) override {}
+    // Override these freely: the base's own version asks to be called no more.
+    void OnTickableUpdated(float dt) override;
+    void OnTickableFixedUpdated(float dt) override;
     void SetListIndex(int index) override { listIndex = index; }
     int GetListIndex() const override { return listIndex; }
 

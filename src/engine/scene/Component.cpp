@@ -35,6 +35,20 @@ void Component::StopAllRoutines()
         Runtime::Get<RoutineScheduler>().StopAllOf(this);
 }
 
+void Component::ResumeLateUpdates()
+{
+    if (std::exchange(wantedUpdates, wantedUpdates | Late) & Late)
+        return;
+    // One that is not live comes back with the rest of its updates when it is.
+    if (live)
+        Scene::Current().lateUpdates.Add(*this);
+}
+
+bool Component::WasLiveAtPassStart() const
+{
+    return flippedInPass == UpdateList::Passes() ? liveBeforeFlips : live;
+}
+
 void Component::Validate()
 {
     if (!std::exchange(validated, true))
@@ -52,6 +66,10 @@ void Component::RefreshLiveness()
     const bool shouldLive = awake && enabledSelf && sceneObject->IsActiveInHierarchy();
     if (std::exchange(live, shouldLive) == shouldLive)
         return;
+    if (flippedInPass != UpdateList::Passes()) {
+        flippedInPass = UpdateList::Passes();
+        liveBeforeFlips = !shouldLive;
+    }
     if (shouldLive)
         Scene::Current().Enlist(*this);
     Failures::Guard([&] { shouldLive ? OnEnable() : OnDisable(); });

@@ -64,6 +64,11 @@ protected:
     // For a class whose base updates every frame and which itself does not: an override of Update that
     // calls this takes the component off the list for good, as the base's own version does.
     void LeaveFrameUpdates() { wantedUpdates &= ~Frame; }
+    // For one whose late update has nothing to do until something starts its work again: it leaves that list,
+    // and ResumeLateUpdates puts it back in its place there, in time for the running pass if its turn is still
+    // to come, as though it had never left.
+    void PauseLateUpdates() { wantedUpdates &= ~Late; }
+    void ResumeLateUpdates();
 
 private:
     friend class Scene;
@@ -80,11 +85,16 @@ private:
     void Validate();
     void Wake();
     void RefreshLiveness();
+    bool WasLiveAtPassStart() const;
     void Finish();
 
     SceneObject* sceneObject = nullptr;
     std::uint64_t birthOrder = 0;
     unsigned wantedUpdates = Fixed | Frame | Late, listedUpdates = 0;
+    // What it was before its first change of liveness in the latest pass of updates, and which pass that was:
+    // whether it was live when that pass began.
+    std::uint64_t flippedInPass = 0;
+    bool liveBeforeFlips = false;
     bool enabledSelf = true, validated = false, awake = false, live = false, started = false, hasRoutines = false;
 };
 

@@ -11,13 +11,28 @@ class UpdateList {
 public:
     UpdateList(unsigned kind, void (Component::*update)()) : kind(kind), update(update) {}
 
+    // Joins at the next pass; but one that was live when the running pass began, and so would have been
+    // in it had it not left, is called in it still if its turn has not passed.
     void Add(Component& component);
     void Run();
 
+    // Counts the passes of every list.
+    static std::uint64_t Passes() { return passes; }
+
 private:
+    static std::pair<int, std::uint64_t> Key(const Component& component)
+    {
+        return {component.ExecutionOrder(), component.birthOrder};
+    }
+
+    static inline std::uint64_t passes = 0;
+
     unsigned kind;
     void (Component::*update)();
     std::vector<Ref<Component>> members, newcomers;
+    // Where the running pass stands: the one being called, and the place of the next.
+    const Component* current = nullptr;
+    std::size_t next = 0;
 };
 
 } // namespace Reelmoor

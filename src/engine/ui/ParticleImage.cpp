@@ -23,6 +23,8 @@ void ParticleImage::Play()
         particles.clear();
     for (int i = 0; i < count && IsActiveAndEnabled(); ++i)
         particles.push_back(Spawn(span * float(i) / float(count)));
+    if (!particles.empty())
+        ResumeLateUpdates();
 }
 
 void ParticleImage::Stop()
@@ -59,6 +61,11 @@ void ParticleImage::OnEnable()
 
 void ParticleImage::LateUpdate()
 {
+    // Until the next Play.
+    if (particles.empty()) {
+        PauseLateUpdates();
+        return;
+    }
     for (Particle& particle : particles) {
         particle.age += Time::RealDelta();
         if (loop && particle.age >= lifetime)

@@ -209,6 +209,92 @@ TEST_F(SceneTest, AnUpdateThatLeavesTheListIsNotCalledAgain)
     EXPECT_EQ(base.baseUpdates, 3);
 }
 
+// A component whose late update rests between jobs leaves the list and comes back, in its turn, whenever a job
+// comes, whether from an update or from an earlier or later late update, or with its being switched on.
+TEST_F(SceneTest, ALateUpdateThatRestsComesBackAsThoughItHadNeverLeft)
+{
+    enum class Act { Give, SwitchOffAndOn, SwitchOn };
+    struct Worker : Component {
+        Worker(std::vector<int>& done, const int& frame, bool rests) : done(done), frame(frame), rests(rests) {}
+        int ExecutionOrder() const override { return 0; }
+        void Give()
+        {
+            busy = true;
+            ResumeLateUpdates();
+        }
+        std::vector<int>& done;
+        const int& frame;
+        bool rests, busy = false;
+
+    private:
+        void OnEnable() override { Give(); }
+        void LateUpdate() override
+        {
+            if (std::exchange(busy, false))
+                done.push_back(frame);
+            else if (rests)
+                PauseLateUpdates();
+        }
+    };
+    struct Boss : Component {
+        explicit Boss(int order) : order(order) {}
+        int ExecutionOrder() const override { return order; }
+        std::function<void()> inUpdate, inLateUpdate;
+        int order;
+
+    private:
+        void Update() override { Run(inUpdate); }
+        void LateUpdate() override { Run(inLateUpdate); }
+        static void Run(std::function<void()>& once)
+        {
+            if (const auto job = std::exchange(once, {}))
+                job();
+        }
+    };
+    struct Case {
+        Act act;
+        bool late;
+        int bossOrder;
+        int frameDone; // the frame of the job, which is 3
+    } const cases[] = {
+        {Act::Give, false, -1, 3},          {Act::Give, false, 1, 3},
+        {Act::Give, true, -1, 3},           {Act::Give, true, 1, 4},
+        {Act::SwitchOffAndOn, true, -1, 3}, {Act::SwitchOffAndOn, true, 1, 4},
+        {Act::SwitchOn, true, -1, 4},       {Act::SwitchOn, true, 1, 4},
+        {Act::SwitchOn, false, 1, 3},
+    };
+    for (const Case& c : cases)
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(c.act) << " late " << c.late << " boss " << c.bossOrder
+                                            << " rests " << rests);
+            std::vector<int> done;
+            int frame = 1;
+            Worker& worker = Spawn<Worker>(done, frame, rests);
+            Boss& boss = Spawn<Boss>(c.bossOrder);
+            RunFrames();
+            ++frame;
+            RunFrames();
+            ++frame;
+            if (c.act == Act::SwitchOn)
+                worker.SetEnabled(false);
+            (c.late ? boss.inLateUpdate : boss.inUpdate) = [&worker, act = c.act] {
+                if (act == Act::Give) {
+                    worker.Give();
+                    return;
+                }
+                if (act == Act::SwitchOffAndOn)
+                    worker.SetEnabled(false);
+                worker.SetEnabled(true);
+            };
+            for (; frame <= 5; ++frame)
+                RunFrames();
+            EXPECT_THAT(done, ElementsAre(1, c.frameDone));
+            worker.Object().Destroy();
+            boss.Object().Destroy();
+            RunFrames();
+        }
+}
+
 TEST(DateTimeText, OnlyRealDatesParse)
 {
     EXPECT_EQ(FormatDateTime(*ParseDateTime("2028-02-29 23:59:59")), "2028-02-29T23:59:59");

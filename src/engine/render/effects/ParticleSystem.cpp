@@ -152,13 +152,18 @@ void ParticleSystem::Begin()
 {
     playing = openingDue = true;
     elapsed = -settings.delay;
+    ResumeLateUpdates();
 }
 
 void ParticleSystem::LateUpdate()
 {
     std::erase_if(particles, [now = Time::Now()](const Particle& old) { return now - old.birth >= old.life; });
-    if (!playing)
+    if (!playing) {
+        // Idle until the next Begin, as most effects of a scene are.
+        if (particles.empty())
+            PauseLateUpdates();
         return;
+    }
     elapsed += Time::Delta();
     if (elapsed < 0)
         return;
