@@ -146,7 +146,8 @@ TEST_F(FrameworkTest, ATickableIsCalledWithTheTicksItTakesAndNobodyIsSkipped)
     };
     const auto told = [this](bool steps) {
         std::string kind;
-        std::ranges::copy_if(story, std::back_inserter(kind), [&](char name) { return bool(std::isupper(name)) == steps; });
+        std::ranges::copy_if(story, std::back_inserter(kind),
+                             [&](char name) { return bool(std::isupper(name)) == steps; });
         return kind;
     };
     const auto times = [](std::string_view text, int count) {

@@ -19,12 +19,14 @@ void TickableBehaviour::OnTickableDisabled()
 
 void TickableBehaviour::OnTickableUpdated(float /*dt*/)
 {
-    TickManager::Instance()->SkipUpdates(*this);
+    if (const auto manager = TickManager::Instance())
+        manager->SkipUpdates(*this);
 }
 
 void TickableBehaviour::OnTickableFixedUpdated(float /*dt*/)
 {
-    TickManager::Instance()->SkipFixedUpdates(*this);
+    if (const auto manager = TickManager::Instance())
+        manager->SkipFixedUpdates(*this);
 }
 
 } // namespace Reelmoor

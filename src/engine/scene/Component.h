@@ -88,14 +88,16 @@ private:
     bool WasLiveAtPassStart() const;
     void Finish();
 
-    SceneObject* sceneObject = nullptr;
-    std::uint64_t birthOrder = 0;
+    // What an update list reads of every member each frame comes first, next to the table of virtual functions,
+    // so that a component costs it as few cache lines as can be.
     unsigned wantedUpdates = Fixed | Frame | Late, listedUpdates = 0;
+    bool enabledSelf = true, validated = false, awake = false, live = false, started = false, hasRoutines = false;
     // What it was before its first change of liveness in the latest pass of updates, and which pass that was:
     // whether it was live when that pass began.
-    std::uint64_t flippedInPass = 0;
     bool liveBeforeFlips = false;
-    bool enabledSelf = true, validated = false, awake = false, live = false, started = false, hasRoutines = false;
+    std::uint64_t flippedInPass = 0;
+    SceneObject* sceneObject = nullptr;
+    std::uint64_t birthOrder = 0;
 };
 
 } // namespace Reelmoor

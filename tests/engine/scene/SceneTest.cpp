@@ -255,18 +255,22 @@ TEST_F(SceneTest, ALateUpdateThatRestsComesBackAsThoughItHadNeverLeft)
         Act act;
         bool late;
         int bossOrder;
-        int frameDone; // the frame of the job, which is 3
+        int frameDone; // the job comes in frame 3
     } const cases[] = {
-        {Act::Give, false, -1, 3},          {Act::Give, false, 1, 3},
-        {Act::Give, true, -1, 3},           {Act::Give, true, 1, 4},
-        {Act::SwitchOffAndOn, true, -1, 3}, {Act::SwitchOffAndOn, true, 1, 4},
-        {Act::SwitchOn, true, -1, 4},       {Act::SwitchOn, true, 1, 4},
-        {Act::SwitchOn, false, 1, 3},
+        {Act::Give, false, -1, 3},          // from an update, whoever gives it
+        {Act::Give, false, 1, 3},           //
+        {Act::Give, true, -1, 3},           // from a late update whose turn is before the worker's
+        {Act::Give, true, 1, 4},            // and from one after it, when the worker's turn has passed
+        {Act::SwitchOffAndOn, true, -1, 3}, // live when the pass began, so it kept its turn
+        {Act::SwitchOffAndOn, true, 1, 4},  //
+        {Act::SwitchOn, true, -1, 4},       // off when the pass began, so it joins at the next
+        {Act::SwitchOn, true, 1, 4},        //
+        {Act::SwitchOn, false, 1, 3},       // switched on in an update, it joins this frame's late pass
     };
     for (const Case& c : cases)
         for (const bool rests : {false, true}) {
-            SCOPED_TRACE(testing::Message() << int(c.act) << " late " << c.late << " boss " << c.bossOrder
-                                            << " rests " << rests);
+            SCOPED_TRACE(testing::Message()
+                         << int(c.act) << " late " << c.late << " boss " << c.bossOrder << " rests " << rests);
             std::vector<int> done;
             int frame = 1;
             Worker& worker = Spawn<Worker>(done, frame, rests);
