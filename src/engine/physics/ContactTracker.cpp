@@ -15,7 +15,8 @@ void TellListeners(const Ref<SceneObject>& object, void (ContactListener::*handl
     // By index: a listener may add components.
     for (std::size_t index = 0; object && index < object->Components().size(); ++index) {
         Component& component = *object->Components()[index];
-        if (auto* listener = dynamic_cast<ContactListener*>(&component); listener && component.IsActiveAndEnabled())
+        if (auto* listener = SceneObject::CastAmongMany<ContactListener>(component);
+            listener && component.IsActiveAndEnabled())
             Failures::Guard([&] { (listener->*handler)(contact); });
     }
 }

@@ -175,13 +175,9 @@ public:
     void SendMessage(std::string_view message);
     void BroadcastMessage(std::string_view message);
 
-private:
-    friend class Scene;
-    friend class Template;
-
-    // A dynamic_cast for the searches of many objects. A cast that fails compares type names all along the
-    // component's ancestry, which made a search of the whole scene take milliseconds, so each thread remembers the
-    // classes of component that are not a T.
+    // A dynamic_cast for the searches of many objects, and for whatever casts many components a frame. A cast
+    // that fails compares type names all along the component's ancestry, which made a search of the whole scene
+    // take milliseconds, so each thread remembers the classes of component that are not a T.
     template <class T>
     static T* CastAmongMany(Component& component)
     {
@@ -198,6 +194,10 @@ private:
             return match;
         }
     }
+
+private:
+    friend class Scene;
+    friend class Template;
 
     Component& Attach(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
