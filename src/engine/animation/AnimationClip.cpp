@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Reelmoor {
 namespace {
 
 constexpr float FramesPerSecond = 30;
+
+std::uint32_t FrameCount(float length)
+{
+    return std::uint32_t(std::ceil(length * FramesPerSecond)) + 1;
+}
 
 // A smooth line through keys that never overshoots them, so a foot keyed onto the ground stays out of it.
 class Curve {
@@ -89,7 +95,7 @@ std::vector<JointPose> Resample(const JsonNode& track, const JsonNode& tracks, f
     const Curve move(keyed["move"], {}, length, loops), turn(keyed["turn"], {}, length, loops);
     const Curve scale(keyed["scale"], Vec3(1), length, loops);
     const float side = isMirror ? -1 : 1, delay = track["delay"].AsFloat(0);
-    const int steps = int(std::ceil(length * FramesPerSecond));
+    const int steps = int(FrameCount(length)) - 1;
 
     std::vector<JointPose> frames;
     for (int step = 0; step <= steps; ++step) {
@@ -113,11 +119,10 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
         json["length"].Fail("must be above zero");
 
     clip.tracks.resize(skeleton.joints.size());
+    clip.framesPerTrack = FrameCount(clip.length);
     for (const auto& [joint, track] : json["tracks"].Members()) {
         const std::vector<JointPose> frames = Resample(track, json["tracks"], clip.length, clip.loops);
-        clip.tracks[skeleton.RequireJoint(joint, track)] = {std::uint32_t(clip.frames.size()),
-                                                            std::uint32_t(frames.size())};
-        clip.frames.insert(clip.frames.end(), frames.begin(), frames.end());
+        clip.tracks[skeleton.RequireJoint(joint, track)] = clip.Store(frames);
     }
 
     for (const auto& [name, time] : json["events"].Members()) {
@@ -129,16 +134,51 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
     return clip;
 }
 
+AnimationClip::Track AnimationClip::Store(const std::vector<JointPose>& frames)
+{
+    Track track{.turns = std::uint32_t(turns.size())};
+    for (const JointPose& frame : frames)
+        turns.push_back(frame.turn);
+    track.moves = StoreVectors(frames, &JointPose::move, track.moveHolds);
+    track.scales = StoreVectors(frames, &JointPose::scale, track.scaleHolds);
+    return track;
+}
+
+std::uint32_t AnimationClip::StoreVectors(const std::vector<JointPose>& frames, Vec3 JointPose::* part, bool& holds)
+{
+    // To the bit, so that a pose reads back exactly what was worked out.
+    const auto same = [](Vec3 one, Vec3 other) { return std::memcmp(&one, &other, sizeof(Vec3)) == 0; };
+    const Vec3 first = frames.front().*part;
+    holds = std::ranges::all_of(frames, [&](const JointPose& frame) { return same(frame.*part, first); });
+    if (holds) {
+        for (const Track& track : tracks) {
+            if (track.turns != Unmoved && track.moveHolds && same(vectors[track.moves], first))
+                return track.moves;
+            if (track.turns != Unmoved && track.scaleHolds && same(vectors[track.scales], first))
+                return track.scales;
+        }
+        vectors.push_back(first);
+        return std::uint32_t(vectors.size() - 1);
+    }
+    const auto at = std::uint32_t(vectors.size());
+    for (const JointPose& frame : frames)
+        vectors.push_back(frame.*part);
+    return at;
+}
+
 JointPose AnimationClip::Sample(int joint, float seconds, const JointPose& beneath) const
 {
-    const Track track = tracks[joint];
-    if (track.count == 0)
+    const Track& track = tracks[joint];
+    if (track.turns == Unmoved)
         return beneath;
-    const JointPose* poses = frames.data() + track.first;
     const float laps = seconds / length;
-    const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(track.count - 1);
-    const std::size_t frame = std::min(std::size_t(position), std::size_t(track.count) - 2);
-    return Mix(poses[frame], poses[frame + 1], position - float(frame));
+    const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(framesPerTrack - 1);
+    const std::uint32_t frame = std::min(std::uint32_t(position), framesPerTrack - 2);
+    const auto pose = [&](std::uint32_t at) {
+        return JointPose{vectors[track.moves + (track.moveHolds ? 0 : at)], turns[track.turns + at],
+                         vectors[track.scales + (track.scaleHolds ? 0 : at)]};
+    };
+    return Mix(pose(frame), pose(frame + 1), position - float(frame));
 }
 
 } // namespace Reelmoor

@@ -30,19 +30,30 @@ public:
 
     // The joint `seconds` after the clip began, or `beneath` when the clip leaves it alone.
     JointPose Sample(int joint, float seconds, const JointPose& beneath = {}) const;
-    bool Moves(int joint) const { return tracks[joint].count > 0; }
+    bool Moves(int joint) const { return tracks[joint].turns != Unmoved; }
 
 private:
+    static constexpr std::uint32_t Unmoved = UINT32_MAX;
+
+    // A joint's frames. Most joints only turn, so a move or a scale that holds throughout is kept once, among
+    // the few that the clip's joints share, and reading a pose fetches little but the turns.
+    struct Track {
+        std::uint32_t turns = Unmoved;       // where its first frame lies in `turns`
+        std::uint32_t moves = 0, scales = 0; // where its first frame, or the one that holds, lies in `vectors`
+        bool moveHolds = true, scaleHolds = true;
+    };
+
+    Track Store(const std::vector<JointPose>& frames);
+    std::uint32_t StoreVectors(const std::vector<JointPose>& frames, Vec3 JointPose::* part, bool& holds);
+
     float length = 1;
     bool loops = false;
     std::vector<Event> events;
-    // Where a joint's frames lie in `frames`; the first is at 0 and the last at `length`.
-    struct Track {
-        std::uint32_t first = 0, count = 0;
-    };
-
-    std::vector<Track> tracks;     // by joint
-    std::vector<JointPose> frames; // every track's, one after another, so that a pose reads one block
+    // Every track has this many frames, evenly apart: the first at 0 and the last at `length`.
+    std::uint32_t framesPerTrack = 2;
+    std::vector<Track> tracks; // by joint
+    std::vector<Quat> turns;   // every track's, one after another
+    std::vector<Vec3> vectors; // moves and scales
 };
 
 } // namespace Reelmoor

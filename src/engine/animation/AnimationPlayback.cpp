@@ -25,8 +25,10 @@ void CollectEvents(const AnimationClip& clip, double fromLaps, double toLaps, st
 AnimationPlayback::AnimationPlayback(std::shared_ptr<const AnimationGraph> source)
     : graph(std::move(source)), values(graph->parameters.size())
 {
-    for (const auto& layer : graph->layers)
-        runs.push_back({&layer, {Play{&layer.states.front()}}});
+    for (const auto& layer : graph->layers) {
+        runs.push_back({&layer});
+        plays.push_back({&layer.states.front()});
+    }
 }
 
 void AnimationPlayback::SetFloat(AnimationParameter parameter, float value, float dampSeconds, float deltaTime)
@@ -49,12 +51,14 @@ void AnimationPlayback::ResetTrigger(AnimationParameter parameter)
 std::vector<std::string_view> AnimationPlayback::Advance(float deltaTime)
 {
     std::vector<std::string_view> events;
+    std::size_t first = 0;
     for (LayerRun& run : runs) {
         for (const int trigger : firedTriggers)
-            TakeTransition(run, trigger);
-        AdvanceLayer(run, deltaTime, events);
+            TakeTransition(run, first, trigger);
+        AdvanceLayer(run, first, deltaTime, events);
         // After the events, so that leaving at the clip's end cannot skip one.
-        TakeTransition(run, std::nullopt);
+        TakeTransition(run, first, std::nullopt);
+        first += run.playCount;
     }
     firedTriggers.clear();
     return events;
@@ -62,9 +66,12 @@ std::vector<std::string_view> AnimationPlayback::Advance(float deltaTime)
 
 std::string_view AnimationPlayback::StateName(std::string_view layer) const
 {
-    for (const LayerRun& run : runs)
+    std::size_t end = 0;
+    for (const LayerRun& run : runs) {
+        end += run.playCount;
         if (run.layer->name == layer)
-            return run.plays.back().state->name;
+            return plays[end - 1].state->name;
+    }
     return {};
 }
 
@@ -90,9 +97,10 @@ int AnimationPlayback::IndexOf(AnimationParameter parameter) const
     throw std::invalid_argument(fmt::format("No animation parameter is called \"{}\"", parameter.name));
 }
 
-void AnimationPlayback::TakeTransition(LayerRun& run, std::optional<int> trigger)
+void AnimationPlayback::TakeTransition(LayerRun& run, std::size_t first, std::optional<int> trigger)
 {
-    const Play current = run.plays.back();
+    const std::size_t end = first + run.playCount;
+    const Play current = plays[end - 1];
     const auto holds = [&](const auto& condition) { return (values[condition.first] != 0) == condition.second; };
     for (const auto& transition : current.state->transitions) {
         if (transition.trigger != trigger || current.laps < transition.exitTime ||
@@ -104,28 +112,33 @@ void AnimationPlayback::TakeTransition(LayerRun& run, std::optional<int> trigger
             return;
         if (current.state->clears)
             values[*current.state->clears] = 0;
-        run.plays.push_back({next, 0, transition.fadeSeconds > 0 ? 0.f : 1.f, transition.fadeSeconds});
+        plays.insert(plays.begin() + std::ptrdiff_t(end),
+                     {next, 0, transition.fadeSeconds > 0 ? 0.f : 1.f, transition.fadeSeconds});
+        ++run.playCount;
         return;
     }
 }
 
-void AnimationPlayback::AdvanceLayer(LayerRun& run, float deltaTime, std::vector<std::string_view>& events) const
+void AnimationPlayback::AdvanceLayer(LayerRun& run, std::size_t first, float deltaTime,
+                                     std::vector<std::string_view>& events)
 {
     const float clipTime = run.layer->ignoresSpeed ? deltaTime : deltaTime * speed;
-    std::size_t covered = 0;
-    for (std::size_t i = 0; i < run.plays.size(); ++i) {
-        Play& play = run.plays[i];
+    std::uint32_t covered = 0;
+    for (std::uint32_t i = 0; i < run.playCount; ++i) {
+        Play& play = plays[first + i];
         const AnimationClip* clip = play.state->motions.empty() ? nullptr : play.state->motions.front().clip.get();
         const double before = play.laps;
         play.laps += clipTime * play.state->speed / (clip ? clip->Length() : 1);
-        if (clip && i + 1 == run.plays.size())
+        if (clip && i + 1 == run.playCount)
             CollectEvents(*clip, before, play.laps, events);
         if (play.weight < 1)
             play.weight = Clamp01(play.weight + deltaTime / play.fadeSeconds);
         if (play.weight == 1)
             covered = i;
     }
-    run.plays.erase(run.plays.begin(), run.plays.begin() + std::ptrdiff_t(covered));
+    const auto layerPlays = plays.begin() + std::ptrdiff_t(first);
+    plays.erase(layerPlays, layerPlays + covered);
+    run.playCount -= covered;
 }
 
 JointPose AnimationPlayback::Sample(const Play& play, int joint, const JointPose& beneath) const
@@ -149,13 +162,16 @@ JointPose AnimationPlayback::Sample(const Play& play, int joint, const JointPose
 Mat4 AnimationPlayback::LocalDeformation(int joint) const
 {
     JointPose pose;
+    std::size_t first = 0;
     for (const LayerRun& run : runs) {
+        const auto layerPlays = std::span(plays).subspan(first, run.playCount);
+        first += run.playCount;
         // Such a layer hands the pose on as it is, but for a fade between its states, which rounds.
         if (!run.layer->moves[joint] &&
-            std::ranges::all_of(run.plays, [](const Play& play) { return play.weight == 1; }))
+            std::ranges::all_of(layerPlays, [](const Play& play) { return play.weight == 1; }))
             continue;
         const JointPose beneath = pose;
-        for (const Play& play : run.plays) {
+        for (const Play& play : layerPlays) {
             const JointPose played = Sample(play, joint, beneath);
             pose = play.weight == 1 ? played : Mix(pose, played, glm::smoothstep(0.f, 1.f, play.weight));
         }

@@ -47,14 +47,16 @@ private:
         float weight = 1, fadeSeconds = 0;
     };
 
+    // A layer's plays lie together in `plays`, layer after layer, so that a frame reads them in one block.
     struct LayerRun {
         const AnimationGraph::Layer* layer;
-        std::vector<Play> plays; // the current state last, fading in over those before it
+        std::uint32_t playCount = 1; // the current state last, fading in over those before it
     };
 
     int IndexOf(AnimationParameter parameter) const;
-    void TakeTransition(LayerRun& run, std::optional<int> trigger);
-    void AdvanceLayer(LayerRun& run, float deltaTime, std::vector<std::string_view>& events) const;
+    // `first` is where the layer's plays begin.
+    void TakeTransition(LayerRun& run, std::size_t first, std::optional<int> trigger);
+    void AdvanceLayer(LayerRun& run, std::size_t first, float deltaTime, std::vector<std::string_view>& events);
     JointPose Sample(const Play& play, int joint, const JointPose& beneath) const;
     Mat4 LocalDeformation(int joint) const;
 
@@ -62,6 +64,7 @@ private:
     std::vector<float> values;
     std::vector<int> firedTriggers;
     std::vector<LayerRun> runs;
+    std::vector<Play> plays;
     float speed = 1;
 };
 

@@ -20,6 +20,33 @@ TEST_F(AnimatorTest, ASocketFollowsItsJointWithNothingDrawn)
     EXPECT_GT(hand.Position().z, 0.5f);
 }
 
+// The sockets pose only the joints they hang from, and must land exactly where the drawn pose has them.
+TEST_F(AnimatorTest, ASocketSitsExactlyWhereTheDrawnPosePutsItsJoint)
+{
+    auto& animator = Spawn<Animator>("person/player");
+    const SceneObject& hand = animator.Socket("RodHand");
+    const Skeleton::Socket& socket = *animator.Rig().FindSocket("RodHand");
+    std::vector<Mat4> palette(animator.Rig().joints.size());
+    const auto follow = [&](double seconds) {
+        for (int frame = 0; frame < int(seconds / FrameSeconds); ++frame) {
+            RunFrames();
+            animator.FillPalette(palette);
+            ASSERT_EQ(hand.LocalPosition(), TransformPoint(palette[socket.joint], socket.position)) << frame;
+            ASSERT_EQ(palette[socket.joint], animator.JointMatrix(socket.joint)) << frame;
+        }
+    };
+    animator.SetBool("IsMove", true);
+    animator.SetTrigger("Fishing");
+    follow(0.4);
+    animator.SetBool("IsMove", false);
+    animator.SetFloat("Blend_Idle", 1);
+    animator.SetBool("IsFishCalf", true);
+    follow(0.3);
+    animator.SetTrigger("FishingEnd");
+    animator.SetBool("IsSwimmingIdle", true);
+    follow(0.5);
+}
+
 TEST_F(AnimatorTest, AModelThatTakesOverRaisesThePendingEventOnce)
 {
     auto& boy = Spawn<Animator>("person/player");
