@@ -166,9 +166,9 @@ Mat4 AnimationPlayback::LocalDeformation(int joint) const
     for (const LayerRun& run : runs) {
         const auto layerPlays = std::span(plays).subspan(first, run.playCount);
         first += run.playCount;
-        // Such a layer hands the pose on as it is, but for a fade between its states, which rounds.
-        if (!run.layer->moves[joint] &&
-            std::ranges::all_of(layerPlays, [](const Play& play) { return play.weight == 1; }))
+        // A lone play is whole, since a fade starts another, and hands on the joints that none of the layer's
+        // states move as they are. Several are a fade, which rounds, or a change that the next step tidies away.
+        if (run.playCount == 1 && !run.layer->moves[joint])
             continue;
         const JointPose beneath = pose;
         for (const Play& play : layerPlays) {

@@ -7,27 +7,52 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Reelmoor {
 
 // Steps the animators after the updates that set their parameters.
 class AnimationSystem : public System {
 public:
-    void Add(Animator& animator) { animators.emplace_back(animator); }
+    void Add(Animator& animator) { animators.push_back({&animator}); }
+    void SetLive(const Animator& animator, bool live)
+    {
+        if (Entry* entry = Find(animator))
+            entry->live = live;
+    }
+    void Remove(const Animator& animator)
+    {
+        if (Entry* entry = Find(animator))
+            *entry = {};
+    }
 
     PhaseSet Phases() const override { return {Phase::Animation}; }
     void Run(Phase phase) override
     {
         if (phase != Phase::Animation)
             return;
-        std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
+        std::erase_if(animators, [](const Entry& entry) { return !entry.animator; });
         // By index, because an event may wake further animators.
         for (std::size_t i = 0, count = animators.size(); i < count; ++i)
-            if (Animator* animator = animators[i]; animator && animator->IsActiveAndEnabled())
-                animator->Step(Time::Delta());
+            if (animators[i].live)
+                animators[i].animator->Step(Time::Delta());
     }
 
 private:
-    std::vector<Ref<Animator>> animators;
+    // In the order they woke, which is the order they step in. Whether each is enabled on an active object
+    // is kept here, so that those that are not are passed over without a fetch of their own memory.
+    struct Entry {
+        Animator* animator = nullptr;
+        bool live = false;
+    };
+
+    Entry* Find(const Animator& animator)
+    {
+        const auto found = std::ranges::find(animators, &animator, &Entry::animator);
+        return found == animators.end() ? nullptr : &*found;
+    }
+
+    std::vector<Entry> animators;
 };
 
 Animator::Animator(std::string_view graph) : AnimationPlayback(AnimationGraph::Load(graph)) {}
@@ -55,6 +80,21 @@ void Animator::TakeOver(const Animator& other)
 void Animator::Awake()
 {
     Runtime::Get<AnimationSystem>().Add(*this);
+}
+
+void Animator::OnEnable()
+{
+    Runtime::Get<AnimationSystem>().SetLive(*this, true);
+}
+
+void Animator::OnDisable()
+{
+    Runtime::Get<AnimationSystem>().SetLive(*this, false);
+}
+
+void Animator::OnDestroy()
+{
+    Runtime::Get<AnimationSystem>().Remove(*this);
 }
 
 void Animator::Step(float deltaTime)

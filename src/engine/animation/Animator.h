@@ -31,6 +31,9 @@ private:
     };
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Step(float deltaTime);
     void MoveSockets();
 

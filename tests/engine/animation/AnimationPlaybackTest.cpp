@@ -112,17 +112,18 @@ TEST(AnimationPlayback, TriggersActInOrderAndAreNotKept)
     EXPECT_THROW(playback.SetTrigger("C"), std::invalid_argument);
 }
 
-// Fades, blends, loops, a clip held at its end and a mirror, over four seconds at 30 frames a second. The
+// Fades, a cut, blends, loops, a clip held at its end and a mirror, over four seconds at 30 frames a second. The
 // figure was taken from the pose as it was worked out before, joint by joint from the root: a pose that
 // comes out different in even the last bit of one number changes every picture of a person.
 TEST(AnimationPlayback, PosesComeOutTheSameToTheBit)
 {
     auto playback = Play(R"("Base": {"states": {"Mix": {"blend": "B", "clips": {"low": 0, "swing": 1, "high": 2}},
                                                 "Still": {"clip": "swing", "speed": 1.5}},
-                                     "transitions": [{"to": "Still", "when": {"A": true}, "fade": 0.3},
+                                     "transitions": [{"to": "Still", "when": {"A": true}, "fade": 0},
                                                      {"to": "Mix", "fade": 0.25}]},
                             "Top": {"states": {"Off": {}, "High": {"clip": "high"}},
                                     "transitions": [{"from": ["Off"], "to": "High", "on": "A", "fade": 0.4},
+                                                    {"from": ["High"], "to": "Off", "on": "B", "fade": 0},
                                                     {"from": ["High"], "to": "Off", "after": 1, "fade": 0.2}]})");
     std::uint64_t bits = 14695981039346656037ULL;
     for (int frame = 0; frame < 120; ++frame) {
@@ -130,6 +131,8 @@ TEST(AnimationPlayback, PosesComeOutTheSameToTheBit)
         playback.SetBool("A", frame % 50 > 30);
         if (frame % 35 == 7)
             playback.SetTrigger("A");
+        if (frame % 70 == 17)
+            playback.SetTrigger("B");
         playback.Advance(1 / 30.f);
         std::array<Mat4, 3> palette;
         playback.FillPalette(palette);
@@ -139,7 +142,7 @@ TEST(AnimationPlayback, PosesComeOutTheSameToTheBit)
                     bits = (bits ^ std::bit_cast<std::uint32_t>(matrix[column][row])) * 1099511628211ULL;
         EXPECT_EQ(playback.JointMatrix(Right), palette[Right]) << "frame " << frame;
     }
-    EXPECT_EQ(bits, 5227323517672600581U);
+    EXPECT_EQ(bits, 7197429178271106840U);
 }
 
 TEST(AnimationPlayback, BrokenDataNamesItsPlace)

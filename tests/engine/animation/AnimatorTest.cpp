@@ -47,6 +47,26 @@ TEST_F(AnimatorTest, ASocketSitsExactlyWhereTheDrawnPosePutsItsJoint)
     follow(0.5);
 }
 
+TEST_F(AnimatorTest, AnAnimatorKeepsItsPlaceWhileItIsDisabledOrItsObjectAsleep)
+{
+    auto& animator = Spawn<Animator>("person/player");
+    auto& gone = Spawn<Animator>("person/player");
+    std::vector<std::string_view> events;
+    animator.onEvent.Add(this, [&](std::string_view event) { events.push_back(event); });
+    animator.SetTrigger("Fishing");
+    RunFrames();
+    animator.SetEnabled(false);
+    gone.Object().Destroy();
+    RunSeconds(1);
+    animator.SetEnabled(true);
+    animator.Object().SetActive(false);
+    RunSeconds(1);
+    EXPECT_THAT(events, testing::IsEmpty());
+    animator.Object().SetActive(true);
+    RunSeconds(0.6);
+    EXPECT_THAT(events, testing::ElementsAre("Casting"));
+}
+
 TEST_F(AnimatorTest, AModelThatTakesOverRaisesThePendingEventOnce)
 {
     auto& boy = Spawn<Animator>("person/player");
