@@ -6,14 +6,6 @@
 
 namespace Reelmoor {
 
-JointPose Mix(const JointPose& from, const JointPose& to, float t)
-{
-    // A normalised lerp: poses that are mixed lie close enough for it to pass for a slerp.
-    const float toWeight = glm::dot(from.turn, to.turn) < 0 ? -t : t;
-    return {Lerp(from.move, to.move, t), glm::normalize(from.turn * (1 - t) + to.turn * toWeight),
-            Lerp(from.scale, to.scale, t)};
-}
-
 Skeleton Skeleton::Parse(const JsonNode& json)
 {
     json.AllowOnly({"joints", "sockets"});

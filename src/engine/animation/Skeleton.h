@@ -18,7 +18,14 @@ struct JointPose {
     Vec3 scale{1};
 };
 
-JointPose Mix(const JointPose& from, const JointPose& to, float t);
+// Inline, because a pose mixes for every joint of every clip it reads.
+inline JointPose Mix(const JointPose& from, const JointPose& to, float t)
+{
+    // A normalised lerp: poses that are mixed lie close enough for it to pass for a slerp.
+    const float toWeight = glm::dot(from.turn, to.turn) < 0 ? -t : t;
+    return {Lerp(from.move, to.move, t), glm::normalize(from.turn * (1 - t) + to.turn * toWeight),
+            Lerp(from.scale, to.scale, t)};
+}
 
 // The joints of a model. At rest none is turned, and a mesh is modelled around the resting joints.
 struct Skeleton {
