@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlContext.h"
 
 #include "engine/base/Failure.h"
-#include "engine/device/Device.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -55,9 +54,6 @@ void Open(const std::string& title, glm::ivec2 size)
 {
     if (!TryOpen(title, size, 0))
         FailWithoutGl();
-    // Loading the driver runs its libraries' start-up code, which reads in tens of megabytes of code pages around
-    // it that are not run again; the shader compiler reads back what it needs.
-    device::ReturnFreedMemory();
     // Registered after the driver's own exit handlers, so it runs while the driver is still whole.
     std::atexit([] {
         Close();
