@@ -48,6 +48,7 @@ void BehaviourController::StartMachine()
     if (current || !machine || machine->graph.states.empty())
         return;
     current = &machine->graph.states.front();
+    currentIndex = 0;
     Run(ActionKind::StateEnter);
 }
 
@@ -59,6 +60,7 @@ void BehaviourController::Advance()
     if (!next || !Run(ActionKind::StateExit))
         return;
     current = next;
+    currentIndex = std::size_t(next - machine->graph.states.data());
     Run(ActionKind::StateEnter);
 }
 
@@ -75,7 +77,7 @@ void BehaviourController::Update()
 const BehaviourState* BehaviourController::NextState()
 {
     const auto& states = machine->graph.states;
-    for (const Choice& choice : machine->choices[std::size_t(current - states.data())])
+    for (const Choice& choice : machine->choices[currentIndex])
         if (choice.decision->Decide(*this))
             return &states[choice.to];
     return nullptr;

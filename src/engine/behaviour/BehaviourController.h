@@ -24,6 +24,8 @@ public:
     bool IsStopped() const { return current == nullptr; }
     // Empty while stopped.
     std::string_view StateName() const;
+    // The present state's place in the graph's list. Meaningless while stopped.
+    std::size_t StateIndex() const { return currentIndex; }
 
 protected:
     void Update() override;
@@ -45,6 +47,7 @@ private:
 
     std::shared_ptr<const Machine> machine;
     const BehaviourState* current = nullptr;
+    std::size_t currentIndex = 0;
 };
 
 } // namespace Reelmoor

@@ -14,7 +14,7 @@ void BotStateAction::OnDoAction(BehaviourController& controller, ActionKind kind
         return;
     switch (kind) {
     case ActionKind::StateEnter: OnStateEnter(controller); break;
-    case ActionKind::StateUpdate: OnStateUpdate(); break;
+    case ActionKind::StateUpdate: break;
     case ActionKind::StateExit: OnStateExit(); break;
     }
 }

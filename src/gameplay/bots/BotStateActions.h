@@ -2,7 +2,8 @@
 
 #include "gameplay/bots/BotStateNode.h"
 
-// What a bot does on entering and leaving each state.
+// What a bot does on entering and leaving each state. Nothing while it lasts: the bot's machine takes a step
+// only when the bot's state changes.
 namespace Reelmoor {
 
 class BotStateAction : public BehaviourAction, public BotStateNode {
@@ -14,7 +15,6 @@ protected:
     virtual void OnDoAction(BehaviourController& controller, ActionKind kind);
     // The bot has been found by the time these run.
     virtual void OnStateEnter(BehaviourController&) {}
-    virtual void OnStateUpdate() {}
     virtual void OnStateExit() {}
 };
 

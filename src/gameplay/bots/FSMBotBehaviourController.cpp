@@ -6,6 +6,8 @@
 #include "gameplay/bots/BotStateActions.h"
 #include "gameplay/bots/BotStateDecisions.h"
 
+#include <algorithm>
+
 namespace Reelmoor {
 namespace {
 
@@ -37,14 +39,20 @@ BehaviourGraph BotGraph()
 void FSMBotBehaviourController::OnValidate()
 {
     _botController = Object().Get<BotController>();
-    SetGraph(BotGraph());
+    BehaviourGraph graph = BotGraph();
+    for (const BotState state : EnumValues<BotState>)
+        stateOf[std::size_t(state)] =
+            std::size_t(std::ranges::find(graph.states, EnumName(state), &BehaviourState::name) - graph.states.begin());
+    SetGraph(std::move(graph));
 }
 
+// The states do nothing while they last, and each way out asks whether the bot is in that way's state. So
+// while the bot stays in the machine's state a step would change nothing, and most frames take none.
 void FSMBotBehaviourController::UpdateFsm()
 {
     if (IsStopped())
         Log::Warning("FSM Bot Behaviour Controller is stopped.{}", Object().Name());
-    else
+    else if (StateIndex() != stateOf[std::size_t(_botController->_botAction->_botState)])
         Advance();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/behaviour/BehaviourController.h"
+#include "gameplay/bots/BotTypes.h"
+
+#include <array>
 
 namespace Reelmoor {
 
@@ -9,7 +13,8 @@ class BotController;
 // A bot's state machine: a state for each BotState, entered as soon as BotAction is in it.
 class FSMBotBehaviourController : public BehaviourController {
 public:
-    // One step. The bot's own tick calls this; there is no update of its own.
+    // A step, when the bot's state has changed since the last. The bot's own tick calls this; there is no update
+    // of its own.
     void UpdateFsm();
 
     Ref<BotController> _botController;
@@ -17,6 +22,9 @@ public:
 private:
     void OnValidate() override;
     void Update() override { LeaveFrameUpdates(); }
+
+    // The machine's state for each BotState, by its number.
+    std::array<std::size_t, EnumValues<BotState>.size()> stateOf{};
 };
 
 } // namespace Reelmoor

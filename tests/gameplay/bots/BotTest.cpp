@@ -6,6 +6,7 @@
 #include "gameplay/bots/BotAction.h"
 #include "gameplay/bots/BotController.h"
 #include "gameplay/bots/BotPlaces.h"
+#include "gameplay/bots/FSMBotBehaviourController.h"
 #include "gameplay/fishing/Fish.h"
 #include "gameplay/fishing/FishingRod.h"
 #include "support/GameTest.h"
@@ -70,6 +71,27 @@ TEST_F(BotTest, ABotMakesItsCountOfCastsAndKeepsItsSpotUntilItSells)
     EXPECT_THAT(reserved, testing::Contains(bot._fishingPointIndex));
     driver->RunFrames(1);
     EXPECT_THAT(reserved, testing::Not(testing::Contains(bot._fishingPointIndex)));
+}
+
+// A bot's machine takes a step only when the bot's state changes, so it must be in that state by the next tick.
+TEST_F(BotTest, EachBotsMachineIsInItsBotsStateByTheNextFrame)
+{
+    Play("start");
+    std::map<int, int> lagging; // frames in a row that a bot's machine has been elsewhere
+    std::set<BotState> seen;
+    for (const double start = Time::Now(); Time::Now() - start < 40 && !HasFailure();) {
+        driver->RunFrames(1);
+        for (const auto& [id, bot] : Controller().botDicts) {
+            const BehaviourController& machine = *bot->FSMBotBehaviourController;
+            const BotState state = bot->_botAction->_botState;
+            const bool follows = machine.IsStopped() || machine.StateName() == EnumName(state);
+            lagging[id] = follows ? 0 : lagging[id] + 1;
+            ASSERT_LT(lagging[id], 2) << fmt::format("{} is {}, its machine {}", bot->Object().Name(), state,
+                                                     machine.StateName());
+            seen.insert(state);
+        }
+    }
+    EXPECT_GE(seen.size(), 6u);
 }
 
 TEST_F(BotTest, ClearingLeavesNoBotSpotOrPendingStepBehind)
