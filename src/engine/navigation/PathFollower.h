@@ -32,14 +32,16 @@ public:
 private:
     void LookAhead();
 
+    // What every agent reads every frame comes first, on as few lines as it fits; the filter and the walls
+    // are read only by those who walk.
     std::shared_ptr<NavQuery> query;
-    dtQueryFilter filter;
     dtPathCorridor corridor;
-    dtLocalBoundary walls;
     Vec3 nextCorner;
     dtPolyRef link = 0;
     float remaining = 0;
     bool isComplete = false;
+    dtQueryFilter filter;
+    dtLocalBoundary walls;
 };
 
 } // namespace Reelmoor
