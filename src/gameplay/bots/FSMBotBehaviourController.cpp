@@ -41,8 +41,8 @@ void FSMBotBehaviourController::OnValidate()
     _botController = Object().Get<BotController>();
     BehaviourGraph graph = BotGraph();
     for (const BotState state : EnumValues<BotState>)
-        stateOf[std::size_t(state)] =
-            std::size_t(std::ranges::find(graph.states, EnumName(state), &BehaviourState::name) - graph.states.begin());
+        stateOf[std::size_t(state)] = std::uint8_t(
+            std::ranges::find(graph.states, EnumName(state), &BehaviourState::name) - graph.states.begin());
     SetGraph(std::move(graph));
 }
 

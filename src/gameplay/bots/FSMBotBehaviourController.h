@@ -5,6 +5,7 @@
 #include "gameplay/bots/BotTypes.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Reelmoor {
 
@@ -24,7 +25,7 @@ private:
     void Update() override { LeaveFrameUpdates(); }
 
     // The machine's state for each BotState, by its number.
-    std::array<std::size_t, EnumValues<BotState>.size()> stateOf{};
+    std::array<std::uint8_t, EnumValues<BotState>.size()> stateOf{};
 };
 
 } // namespace Reelmoor
