@@ -134,6 +134,44 @@ TEST_F(FrameworkTest, ChangesDuringATickPassSkipNobodyElse)
     EXPECT_EQ(story, "cea");
 }
 
+// One that rests from its frame ticks comes back in its own place: in the running pass if its turn is still
+// to come, otherwise in the next; never twice, and never while it is disabled.
+TEST_F(FrameworkTest, ATickableThatRestedTicksAgainInItsPlace)
+{
+    struct Rester : Ticker {
+        using TickableBehaviour::ResumeFrameTicks;
+        using Ticker::Ticker;
+        void OnTickableUpdated(float dt) override
+        {
+            Ticker::OnTickableUpdated(dt);
+            if (resting)
+                PauseFrameTicks();
+        }
+        bool resting = true;
+    };
+    Spawn<TickManager>();
+    auto& a = Spawn<Ticker>(story, 'a');
+    auto& b = Spawn<Rester>(story, 'b');
+    auto& c = Spawn<Rester>(story, 'c');
+    auto& d = Spawn<Ticker>(story, 'd');
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(story, ""), "abcdad");
+
+    a.once = {this, [&] {
+                  b.resting = c.resting = false;
+                  b.ResumeFrameTicks();
+                  b.ResumeFrameTicks();
+              }};
+    d.once = {this, [&] { c.ResumeFrameTicks(); }};
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(story, ""), "abdabcd");
+
+    c.SetEnabled(false);
+    c.ResumeFrameTicks();
+    RunFrames();
+    EXPECT_EQ(story, "abd");
+}
+
 // Capitals tick with the physics steps, the others with the frames; neither is called with the ticks it does not
 // take, and those that leave a pass skip nobody in it.
 TEST_F(FrameworkTest, ATickableIsCalledWithTheTicksItTakesAndNobodyIsSkipped)

@@ -26,6 +26,12 @@ void TickManager::RemoveTickable(ITickable& tickable)
     fixedUpdates.Remove(tickable);
 }
 
+void TickManager::ResumeUpdates(ITickable& tickable)
+{
+    if (const auto group = groups.find(tickable.GetId()); group != groups.end())
+        updates.Restore(tickable, group->second);
+}
+
 void TickManager::Update()
 {
     updates.Run(&ITickable::OnTickableUpdated, Time::Delta());
@@ -56,6 +62,25 @@ void TickManager::Pass::Remove(ITickable& tickable)
     if (&members == runningGroup && std::size_t(member - members.begin()) < nextIndex)
         --nextIndex;
     members.erase(member);
+}
+
+void TickManager::Pass::Restore(ITickable& tickable, const std::vector<ITickable*>& registered)
+{
+    const auto mine = std::ranges::find(registered, &tickable);
+    const auto group = groups.find(tickable.GetId());
+    if (mine == registered.end() || group == groups.end())
+        return;
+    auto& members = group->second;
+    if (std::ranges::find(members, &tickable) != members.end())
+        return;
+    // The pass holds the registered ones in the same order, less those that skip it.
+    std::size_t place = 0;
+    for (auto earlier = registered.begin(); earlier != mine && place < members.size(); ++earlier)
+        if (*earlier == members[place])
+            ++place;
+    members.insert(members.begin() + std::ptrdiff_t(place), &tickable);
+    if (&members == runningGroup && place < nextIndex)
+        ++nextIndex;
 }
 
 void TickManager::Pass::Run(void (ITickable::*tick)(float), float dt)

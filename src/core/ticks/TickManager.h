@@ -23,6 +23,10 @@ public:
     // For one whose tick of that kind does nothing: it is not called with it again until it is added anew.
     void SkipUpdates(ITickable& tickable) { updates.Remove(tickable); }
     void SkipFixedUpdates(ITickable& tickable) { fixedUpdates.Remove(tickable); }
+    // For one that skipped its frame ticks while it had nothing to do: it takes them again in the place it had,
+    // and in the running pass if its turn is still to come, as though it had never left. One that is not
+    // registered, or that takes them still, is left as it is.
+    void ResumeUpdates(ITickable& tickable);
     const std::map<int, std::vector<ITickable*>>& TickableDict() const { return groups; }
 
 private:
@@ -30,6 +34,8 @@ private:
     struct Pass {
         void Add(ITickable& tickable, int group);
         void Remove(ITickable& tickable);
+        // Puts it back among the others as they stand in `registered`, the whole group in registration order.
+        void Restore(ITickable& tickable, const std::vector<ITickable*>& registered);
         void Run(void (ITickable::*tick)(float), float dt);
 
         std::map<int, std::vector<ITickable*>> groups;

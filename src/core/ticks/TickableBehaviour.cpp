@@ -23,6 +23,12 @@ void TickableBehaviour::OnTickableUpdated(float /*dt*/)
         manager->SkipUpdates(*this);
 }
 
+void TickableBehaviour::ResumeFrameTicks()
+{
+    if (const auto manager = TickManager::Instance(); manager && isAdded)
+        manager->ResumeUpdates(*this);
+}
+
 void TickableBehaviour::OnTickableFixedUpdated(float /*dt*/)
 {
     if (const auto manager = TickManager::Instance())

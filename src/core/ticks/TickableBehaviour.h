@@ -19,6 +19,11 @@ public:
     int GetListIndex() const override { return listIndex; }
 
 protected:
+    // For one whose frame tick has nothing to do until something starts its work again: ResumeFrameTicks puts
+    // it back in its place, in time for the running pass if its turn is still to come.
+    void PauseFrameTicks() { TickableBehaviour::OnTickableUpdated(0); }
+    void ResumeFrameTicks();
+
     void OnEnable() override { OnTickableEnabled(); }
     void OnDisable() override { OnTickableDisabled(); }
 

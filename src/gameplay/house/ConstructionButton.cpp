@@ -35,6 +35,7 @@ void ConstructionButton::ActivateButton()
     if (!std::exchange(isActive, true)) {
         isAnimating = true;
         animationTimer = 0;
+        ResumeFrameTicks();
     }
     const bool isAffordable = Profile().Gold >= row->Gold;
     UpdateCostDisplay();
@@ -61,8 +62,9 @@ void ConstructionButton::UpdateCostDisplay()
 
 void ConstructionButton::OnTickableUpdated(float dt)
 {
+    // Still until the next rise.
     if (!isAnimating)
-        return;
+        return PauseFrameTicks();
     animationTimer += dt;
     const float t = Clamp01(animationTimer / animationTime);
     buttonTransform->SetPosition(Lerp(hiddenPosition, initialPosition, t));
