@@ -59,6 +59,22 @@ TEST_F(EffectsTest, AWakeFollowsTravelButNotATeleport)
     EXPECT_EQ(wake.ParticleCount(), 6);
 }
 
+// Each dies at the end of its own life, also when one born before it lives longer.
+TEST_F(EffectsTest, EachParticleDiesWhenItsOwnLifeEnds)
+{
+    auto& system = object.Add<ParticleSystem>(ParticleSettings{.burst = 1, .life = Vec2(1)});
+    RunSeconds(0.3);
+    system.settings.life = Vec2(0.2f);
+    system.Play();
+    RunSeconds(0.1);
+    EXPECT_EQ(system.ParticleCount(), 2);
+    RunSeconds(0.2);
+    EXPECT_EQ(system.ParticleCount(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
 TEST_F(EffectsTest, AllEffectsShareOneDrawCallAndLeaveTheGamesLuckAlone)
 {
     Generator untouched = runtime->Chance();

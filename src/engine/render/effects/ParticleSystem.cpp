@@ -157,7 +157,7 @@ void ParticleSystem::Begin()
 
 void ParticleSystem::LateUpdate()
 {
-    std::erase_if(particles, [now = Time::Now()](const Particle& old) { return now - old.birth >= old.life; });
+    ForgetTheDead();
     if (!playing) {
         // Idle until the next Begin, as most effects of a scene are.
         if (particles.empty())
@@ -174,6 +174,23 @@ void ParticleSystem::LateUpdate()
         EmitSteadily(Time::Delta());
     else
         playing = !particles.empty();
+}
+
+void ParticleSystem::ForgetTheDead()
+{
+    // Until a little before the soonest death none has died, whatever the rounding of the sums: most frames need
+    // not read the particles at all.
+    constexpr double roundingGap = 1e-3;
+    const double now = Time::Now();
+    if (now < soonestDeath - roundingGap)
+        return;
+    soonestDeath = std::numeric_limits<double>::infinity();
+    std::erase_if(particles, [&](const Particle& old) {
+        if (now - old.birth >= old.life)
+            return true;
+        soonestDeath = std::min(soonestDeath, old.birth + old.life);
+        return false;
+    });
 }
 
 void ParticleSystem::EmitOpening()
@@ -219,6 +236,7 @@ void ParticleSystem::Emit(Vec3 origin, float age)
         .angle = settings.spin > 0 ? chance.Range(0, 360) : 0,
         .spin = chance.Range(-settings.spin, settings.spin),
     });
+    soonestDeath = std::min(soonestDeath, particles.back().birth + particles.back().life);
 }
 
 Vec3 ParticleSystem::Anchor() const

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSettings.h"
 
+#include <limits>
 #include <vector>
 
 namespace Reelmoor {
@@ -50,6 +51,7 @@ private:
     void LateUpdate() override;
 
     void Begin();
+    void ForgetTheDead();
     void EmitOpening();
     void EmitSteadily(float seconds);
     void Emit(Vec3 origin, float age);
@@ -58,6 +60,8 @@ private:
     Vec3 PositionAt(const Particle& particle, float age) const;
 
     std::vector<Particle> particles;
+    // No particle dies before this, give or take rounding.
+    double soonestDeath = std::numeric_limits<double>::infinity();
     bool playing = false, openingDue = false;
     float elapsed = 0, owed = 0;
     Vec3 lastPosition;
