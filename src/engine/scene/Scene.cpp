@@ -213,6 +213,10 @@ void Scene::DestroyDoomed()
         for (SceneObject* object : std::exchange(doomed, {}))
             if (object)
                 Dismantle(*object);
+    // The update lists hold plain pointers: they let go of whatever is about to be freed.
+    if (!removedComponents.empty() || !dismantled.empty())
+        for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates})
+            list->DropExpired();
     removedComponents.clear();
     // Children go before their parents.
     while (!dismantled.empty())

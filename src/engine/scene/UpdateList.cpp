@@ -15,10 +15,18 @@ void UpdateList::Add(Component& component)
     if (current && component.WasLiveAtPassStart() && Key(component) > Key(*current)) {
         const auto later = std::find_if(members.begin() + std::ptrdiff_t(next), members.end(),
                                         [&](Component* member) { return member && Key(*member) > Key(component); });
-        members.insert(later, component);
+        members.insert(later, &component);
     } else {
-        newcomers.push_back(component);
+        newcomers.push_back(&component);
     }
+}
+
+void UpdateList::DropExpired()
+{
+    for (auto* list : {&members, &newcomers})
+        for (Component*& member : *list)
+            if (member && !member->Identity().IsAlive())
+                member = nullptr;
 }
 
 void UpdateList::Run()

@@ -15,6 +15,8 @@ public:
     // in it had it not left, is called in it still if its turn has not passed.
     void Add(Component& component);
     void Run();
+    // Lets go of the members whose Refs have expired, before their memory is freed.
+    void DropExpired();
 
     // Counts the passes of every list.
     static std::uint64_t Passes() { return passes; }
@@ -29,7 +31,9 @@ private:
 
     unsigned kind;
     void (Component::*update)();
-    std::vector<Ref<Component>> members, newcomers;
+    // Plain pointers, so that a pass reads no Ref's generation: a member that is gone is not live, and is
+    // dropped before it is freed.
+    std::vector<Component*> members, newcomers;
     // Where the running pass stands: the one being called, and the place of the next.
     const Component* current = nullptr;
     std::size_t next = 0;
