@@ -22,6 +22,8 @@ public:
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     Quat Rotation() const;
+    // The parent's Rotation, or none at the root: read through the transform, it spares a line of the object.
+    Quat ParentRotation() const { return parentTransform ? parentTransform->Rotation() : Quat(); }
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     // Exact unless a turned child hangs under an unevenly scaled parent.
     Vec3 WorldScale() const;

@@ -58,7 +58,7 @@ void CameraCollider::SetPosition(float distance)
 
 float CameraCollider::RoomBehind(float degrees) const
 {
-    const Vec3 back = AngleAxis(degrees, axis::Up) * (Object().Parent()->Rotation() * -axis::Forward);
+    const Vec3 back = AngleAxis(degrees, axis::Up) * (Object().ParentRotation() * -axis::Forward);
     const float wanted = dis_max + restingOffer;
     const auto wall = physics::Raycast(_target->Position(), back, wanted, _layerMask);
     return wall ? wall->distance : wanted;
@@ -91,7 +91,7 @@ Vec3 CameraCollider::SlideAside()
     lean = Lerp(isOverShoulder ? 1.f : 0.f, lean, std::exp(-rate * Time::Delta()));
     if (lean < 0.001f)
         lean = 0;
-    Object().SetRotation(AngleAxis(swingDegrees * lean + turned, axis::Up) * Object().Parent()->Rotation());
+    Object().SetRotation(AngleAxis(swingDegrees * lean + turned, axis::Up) * Object().ParentRotation());
     float aside = shoulder * lean;
     if (aside > 0)
         if (const auto wall = physics::Raycast(_target->Position(), Object().Right(), aside + clearance, _layerMask))

@@ -16,8 +16,7 @@ public:
         if (!main)
             return;
         // Unless the camera or the parent turned, or something else turned it, the same turn would come again.
-        const SceneObject* parent = Object().Parent();
-        const Facing now{main->Object().Forward(), parent ? parent->Rotation() : Quat(), Object().LocalRotation()};
+        const Facing now{main->Object().Forward(), Object().ParentRotation(), Object().LocalRotation()};
         if (now == facing)
             return;
         Object().SetForward(now.forward);

@@ -21,7 +21,7 @@ private:
     void LateUpdate() override
     {
         // Caught up under a parent that has not turned since: the sums below would set the same turn again.
-        const Quat parentTurn = Object().Parent()->Rotation();
+        const Quat parentTurn = Object().ParentRotation();
         if (settled && settled->parentTurn == parentTurn && settled->turn == Object().LocalRotation())
             return;
         const float wanted = ToEuler(parentTurn).y;
