@@ -15,7 +15,8 @@
 namespace Reelmoor {
 
 // A thing in the scene: a name, a tag, a layer, a transform, children and components. The scene owns it.
-class SceneObject final : public Referable, public Transform {
+// It starts a cache line, so that a look up the tree reads its transform's first fields in one line.
+class alignas(64) SceneObject final : public Referable, public Transform {
 public:
     enum class Keep { LocalPlacement, WorldPlacement };
     enum class Search { ActiveOnly, IncludeInactive };
