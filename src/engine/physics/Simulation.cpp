@@ -39,6 +39,9 @@ Simulation::Simulation()
     layerMatrix.fill(AllLayers);
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    dispatcher.setNearCallback(&ContactReplay::NearCallback);
+    world.beforeNarrowPhase = [this] { replay.Choose(walkers, *world.getPairCache(), dispatcher, changes); };
+    world.afterNarrowPhase = [this] { replay.Finish(dispatcher); };
     world.beforeSolving = [this] { ExamineContacts(); };
 
     // Overlaps are undone quickly, and by moving apart only: they never turn into speed.
@@ -67,6 +70,7 @@ void Simulation::Remove(ColliderProxy& proxy)
 void Simulation::Add(DynamicBody& body)
 {
     bodies.push_back(&body);
+    NoteNewPairs();
 }
 
 void Simulation::Remove(DynamicBody& body)
@@ -74,6 +78,7 @@ void Simulation::Remove(DynamicBody& body)
     if (body.bullet.getBroadphaseHandle())
         world.removeRigidBody(&body.bullet);
     std::erase(bodies, &body);
+    NoteNewPairs();
 }
 
 void Simulation::Invalidate(ColliderProxy& proxy)
@@ -120,9 +125,12 @@ void Simulation::Step()
 
     if (!bodies.empty()) {
         world.bodies.clear();
+        walkers.clear();
         for (DynamicBody* body : bodies) {
             body->BeforeStep();
             world.bodies.push_back(&body->bullet);
+            if (body->owner.walks)
+                walkers.push_back(&body->bullet);
         }
         std::ranges::sort(world.bodies, {}, &btCollisionObject::getWorldArrayIndex);
         constexpr int exactlyOneStep = 0;
@@ -335,6 +343,16 @@ void Simulation::SteppedWorld::calculateSimulationIslands()
         body->setCompanionId(-1);
         ++index;
     }
+}
+
+// As Bullet's own, with a look at the pairs between the broadphase and the narrow phase.
+void Simulation::SteppedWorld::performDiscreteCollisionDetection()
+{
+    updateAabbs();
+    computeOverlappingPairs();
+    beforeNarrowPhase();
+    getDispatcher()->dispatchAllCollisionPairs(getPairCache(), getDispatchInfo(), getDispatcher());
+    afterNarrowPhase();
 }
 
 void Simulation::SteppedWorld::solveConstraints(btContactSolverInfo& info)

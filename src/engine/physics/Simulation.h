@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ContactReplay.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayeredBroadphase.h"
 #include "engine/scene/LayerMask.h"
@@ -47,7 +48,10 @@ public:
     {
         solidsChanged = true;
         broadphase.Invalidate();
+        NoteNewPairs();
     }
+    // The pairs of a body or a collider may have been made anew, and their algorithms with them.
+    void NoteNewPairs() { ++changes; }
     // Notes the object and ancestors of a proxy just placed, whose edits will move it.
     void Trace(ColliderProxy& proxy);
 
@@ -85,7 +89,8 @@ private:
         void updateAabbs() override;
         void saveKinematicState(btScalar) override {}
         void calculateSimulationIslands() override;
-        std::function<void()> beforeSolving;
+        void performDiscreteCollisionDetection() override;
+        std::function<void()> beforeNarrowPhase, afterNarrowPhase, beforeSolving;
         std::vector<btCollisionObject*> bodies; // in the world's order, for this step
     };
 
@@ -122,6 +127,9 @@ private:
     std::vector<ColliderProxy*> toPlace;
     std::vector<const ColliderProxy*> nearbyScratch; // kept between overlap tests, which come every step
     std::vector<DynamicBody*> bodies;
+    std::vector<btCollisionObject*> walkers; // of this step
+    ContactReplay replay;
+    std::uint64_t changes = 0; // to the pairs and what they are made of
     ContactTracker contacts;
     std::uint64_t nextSerial = 1;
     bool hasStale = false;

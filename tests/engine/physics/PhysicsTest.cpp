@@ -320,6 +320,35 @@ TEST_F(PhysicsTest, QueriesOnFewLayersFollowCollidersThatMoveComeGoOrChangeLayer
     EXPECT_THAT(heard.events, ElementsAre("in Zone"));
 }
 
+// A walker at rest is given the contacts of an earlier step in the same pose, as long as what it stands on or
+// against is where it was then too.
+TEST_F(PhysicsTest, AWalkerStandingStillGoesWithTheGroundAndWhatPushesItExactlyAsItAlwaysHas)
+{
+    SceneObject& ground = AddGround(FlatMesh({-5, -5}, {5, 5}));
+    Rigidbody& body = Walker({0.3f, 0, 0.6f});
+    auto& box = Place<BoxCollider>("Box", {1.8f, 0.5f, 0.8f});
+    std::vector<Vec3> path;
+    const auto stand = [&] {
+        Drive(body, {}, 1);
+        path.push_back(body.Object().Position());
+    };
+    stand();
+    ground.SetPosition({0, -0.3f, 0});
+    stand();
+    box.Object().SetPosition({1.1f, 0.2f, 0.8f});
+    stand();
+    ground.SetPosition({0, -0.2f, 0});
+    stand();
+    const std::vector<Vec3> expected{{0x1.333334p-2f, -0x1.47ae72p-8f, 0x1.333334p-1f},
+                                     {0x1.333334p-2f, -0x1.3851eep-2f, 0x1.333334p-1f},
+                                     {0x1.a3d71p-3f, -0x1.3851eap-2f, 0x1.333334p-1f},
+                                     {0x1.a3d71p-3f, -0x1.a3d70ap-3f, 0x1.333334p-1f}};
+    EXPECT_EQ(path, expected);
+    EXPECT_NEAR(path[1].y, -0.3f, 0.01f) << "went down with the ground";
+    EXPECT_LT(path[2].x, 0.3f - 0.05f) << "pushed by the box";
+    EXPECT_NEAR(path[3].y, -0.2f, 0.01f) << "went up with the ground";
+}
+
 // Which bodies touch decides which are solved together, and so to the last bit where they end up.
 TEST_F(PhysicsTest, AStruckStackOfBodiesComesToRestExactlyWhereItAlwaysHas)
 {
