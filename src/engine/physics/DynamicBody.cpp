@@ -75,10 +75,14 @@ void DynamicBody::BeforeStep()
     bullet.setCenterOfMassTransform(ToBullet(current.position, current.rotation));
     GatherParts();
 
-    btVector3 inertia{0, 0, 0};
-    if (compound && !owner.freezeRotation)
-        compound->calculateLocalInertia(owner.mass, inertia);
-    bullet.setMassProps(owner.mass, inertia);
+    // Bullet keeps what it was given, and works out the same from the same.
+    if (const Mass mass{owner.mass, owner.freezeRotation}; massGiven != mass) {
+        btVector3 inertia{0, 0, 0};
+        if (compound && !owner.freezeRotation)
+            compound->calculateLocalInertia(owner.mass, inertia);
+        bullet.setMassProps(owner.mass, inertia);
+        massGiven = mass;
+    }
     bullet.updateInertiaTensor();
     bullet.setGravity(ToBullet(owner.useGravity ? simulation.gravity : Vec3(0)));
     bullet.setLinearVelocity(ToBullet(owner.velocity));
@@ -116,6 +120,7 @@ void DynamicBody::GatherParts()
         return;
 
     simulation.World().removeRigidBody(&bullet);
+    massGiven.reset();
     parts.swap(gathered);
     gathered.clear();
     constexpr bool withTree = false;

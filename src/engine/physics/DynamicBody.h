@@ -61,7 +61,14 @@ private:
         Pose world, local;
         Ref<SceneObject> parent;
     };
+    // What the mass and inertia were last worked out from, for the parts as they are.
+    struct Mass {
+        float mass;
+        bool freezeRotation;
+        bool operator==(const Mass&) const = default;
+    };
     std::optional<Shown> shown;
+    std::optional<Mass> massGiven;
     std::vector<Part> gathered; // the parts found at the last step, kept for their room
 };
 
