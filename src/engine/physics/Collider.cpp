@@ -54,6 +54,7 @@ void ColliderProxy::Refresh()
     if (std::exchange(placedVersion, version) == version && !isStale)
         return;
     simulation.Trace(*this);
+    simulation.NoteChangeOn(layer);
     object.setWorldTransform(ShapePose(collider));
 
     constexpr float rounding = 1e-4f;
@@ -71,6 +72,7 @@ void ColliderProxy::Refresh()
     shape = collider.MakeShape(scale);
     body = BodyAbove(owner);
     layer = owner.Layer();
+    simulation.NoteChangeOn(layer);
     isTrigger = collider.isTrigger;
     isCarried = body && !body->IsKinematic();
     object.setCollisionShape(shape.get());

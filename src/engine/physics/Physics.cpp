@@ -6,6 +6,8 @@
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 namespace Reelmoor::physics {
 namespace {
 
@@ -41,16 +43,33 @@ Simulation& Refreshed()
     return simulation;
 }
 
-bool Check(const btConvexShape& shape, Vec3 center, QueryFilter filter)
+// Whether the collider's own box, as Bullet last worked it out, meets the shape's.
+bool MeetsTrueBox(const ColliderProxy& proxy, const btConvexShape& shape, const btTransform& pose)
 {
-    bool found = false;
+    btVector3 min, max;
+    shape.getAabb(pose, min, max);
+    const btBroadphaseProxy& handle = *proxy.object.getBroadphaseHandle();
+    return Intersect(btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax), btDbvtVolume::FromMM(min, max));
+}
+
+bool Check(const btConvexShape& shape, Vec3 center, Vec3 size, QueryFilter filter)
+{
+    Simulation& simulation = Refreshed();
+    const CheckMemo::Check check{shape.getShapeType(), center, size, filter.mask, filter.triggers};
+    const std::uint64_t changes = simulation.ChangesOn(filter.mask);
+    if (const std::optional<bool> found = simulation.Checks().Find(check, changes))
+        return *found;
+
+    const btTransform pose = ToBullet(center, Quat());
     const LayerMask triggers = filter.triggers == Triggers::Include ? filter.mask : 0;
-    Refreshed().ForEachOverlap(shape, ToBullet(center, Quat()), filter.mask, triggers, filter,
-                               [&](const ColliderProxy&) {
-                                   found = true;
-                                   return false; // one is enough
-                               });
-    return found;
+    const ColliderProxy* met = nullptr;
+    simulation.ForEachOverlap(shape, pose, filter.mask, triggers, filter, [&](const ColliderProxy& proxy) {
+        met = &proxy;
+        return false; // one is enough
+    });
+    if (!met || MeetsTrueBox(*met, shape, pose))
+        simulation.Checks().Keep(check, changes, met != nullptr);
+    return met != nullptr;
 }
 
 } // namespace
@@ -85,12 +104,12 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
 
 bool CheckSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers)
 {
-    return Check(btSphereShape(radius), center, {mask, triggers});
+    return Check(btSphereShape(radius), center, Vec3(radius), {mask, triggers});
 }
 
 bool CheckBox(Vec3 center, Vec3 halfExtents, LayerMask mask, Triggers triggers)
 {
-    return Check(btBoxShape(ToBullet(halfExtents)), center, {mask, triggers});
+    return Check(btBoxShape(ToBullet(halfExtents)), center, halfExtents, {mask, triggers});
 }
 
 } // namespace Reelmoor::physics

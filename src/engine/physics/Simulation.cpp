@@ -11,6 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace Reelmoor {
 namespace {
@@ -60,6 +61,7 @@ void Simulation::Add(ColliderProxy& proxy)
 
 void Simulation::Remove(ColliderProxy& proxy)
 {
+    NoteChangeOn(proxy.layer);
     if (proxy.object.getBroadphaseHandle())
         world.removeCollisionObject(&proxy.object);
     std::erase(proxies, &proxy);
@@ -79,6 +81,14 @@ void Simulation::Remove(DynamicBody& body)
         world.removeRigidBody(&body.bullet);
     std::erase(bodies, &body);
     NoteNewPairs();
+}
+
+std::uint64_t Simulation::ChangesOn(LayerMask mask) const
+{
+    std::uint64_t sum = 0;
+    for (; mask != 0; mask &= mask - 1)
+        sum += layerChanges[std::size_t(std::countr_zero(mask))];
+    return sum;
 }
 
 void Simulation::Invalidate(ColliderProxy& proxy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/CheckMemo.h"
 #include "engine/physics/ContactReplay.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayeredBroadphase.h"
@@ -52,6 +53,11 @@ public:
     }
     // The pairs of a body or a collider may have been made anew, and their algorithms with them.
     void NoteNewPairs() { ++changes; }
+    // A collider on `layer` has been placed, built or taken out.
+    void NoteChangeOn(int layer) { ++layerChanges[std::size_t(layer)]; }
+    // Grows with every change to the colliders on the layers of `mask`.
+    std::uint64_t ChangesOn(LayerMask mask) const;
+    CheckMemo& Checks() { return checks; }
     // Notes the object and ancestors of a proxy just placed, whose edits will move it.
     void Trace(ColliderProxy& proxy);
 
@@ -130,6 +136,8 @@ private:
     std::vector<btCollisionObject*> walkers; // of this step
     ContactReplay replay;
     std::uint64_t changes = 0; // to the pairs and what they are made of
+    std::array<std::uint64_t, 32> layerChanges{};
+    CheckMemo checks;
     ContactTracker contacts;
     std::uint64_t nextSerial = 1;
     bool hasStale = false;

@@ -320,6 +320,46 @@ TEST_F(PhysicsTest, QueriesOnFewLayersFollowCollidersThatMoveComeGoOrChangeLayer
     EXPECT_THAT(heard.events, ElementsAre("in Zone"));
 }
 
+// A check asked again finds what it found before, until a collider on its layers moves, comes, goes or changes.
+TEST_F(PhysicsTest, TheSameCheckAskedAgainFollowsEveryChangeToTheCollidersOnItsLayers)
+{
+    constexpr int checked = 3, other = 4;
+    const Vec3 spot{0, 0.5f, 0};
+    const auto check = [&] { return physics::CheckSphere(spot, 0.3f, MaskOf(checked)); };
+    SceneObject& holder = SceneObject::Create("Holder");
+    auto& box = holder.AddChild("Box").Add<BoxCollider>();
+    box.Object().SetLayer(checked);
+    holder.SetPosition({5, 0, 0});
+    Place<BoxCollider>("Elsewhere", spot, other);
+    RunFrames(2);
+    EXPECT_FALSE(check());
+    EXPECT_FALSE(check()) << "the same again";
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool found;
+    };
+    const std::vector<Step> steps{
+        {"its parent brings it", [&] { holder.SetPosition({0.4f, 0, 0}); }, true},
+        {"it moves off", [&] { box.Object().SetLocalPosition({2, 0, 0}); }, false},
+        {"it moves back", [&] { box.Object().SetLocalPosition({}); }, true},
+        {"it goes onto another layer", [&] { box.Object().SetLayer(other), box.Rebuild(); }, false},
+        {"it comes back onto the layer", [&] { box.Object().SetLayer(checked), box.Rebuild(); }, true},
+        {"it becomes a trigger", [&] { box.SetTrigger(true); }, false},
+        {"it is solid again", [&] { box.SetTrigger(false); }, true},
+        {"it shrinks", [&] { box.size = Vec3(0.1f), box.Rebuild(); }, false},
+        {"it is switched off", [&] { box.size = Vec3(1), box.Rebuild(), box.SetEnabled(false); }, false},
+        {"another comes", [&] { Place<SphereCollider>("Ball", spot, checked); }, true},
+    };
+    for (const auto& [change, make, found] : steps) {
+        make();
+        RunFrames(1);
+        EXPECT_EQ(check(), found) << "after " << change;
+        EXPECT_EQ(check(), found) << "again after " << change;
+    }
+}
+
 // A walker at rest is given the contacts of an earlier step in the same pose, as long as what it stands on or
 // against is where it was then too.
 TEST_F(PhysicsTest, AWalkerStandingStillGoesWithTheGroundAndWhatPushesItExactlyAsItAlwaysHas)
