@@ -50,6 +50,16 @@ struct ColliderProxy {
     // since, and a new parent is itself an edit of one of them.
     std::vector<const Transform*> lineage;
     std::uint64_t tracedAt = 0; // the count of reparentings when the lineage was last looked at
+
+    // The triggers that a mover was last found in, from where, and as of which changes to the layers watched.
+    struct Visits {
+        btTransform pose;
+        LayerMask watched;
+        std::uint64_t changes;
+        bool isKept; // unless a trigger was met only by its larger box, which shrinks once it has come to rest
+        std::vector<const ColliderProxy*> triggers;
+    };
+    Visits visits{};
 };
 
 } // namespace Reelmoor

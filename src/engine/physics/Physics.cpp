@@ -6,8 +6,6 @@
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 namespace Reelmoor::physics {
 namespace {
 
@@ -43,15 +41,6 @@ Simulation& Refreshed()
     return simulation;
 }
 
-// Whether the collider's own box, as Bullet last worked it out, meets the shape's.
-bool MeetsTrueBox(const ColliderProxy& proxy, const btConvexShape& shape, const btTransform& pose)
-{
-    btVector3 min, max;
-    shape.getAabb(pose, min, max);
-    const btBroadphaseProxy& handle = *proxy.object.getBroadphaseHandle();
-    return Intersect(btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax), btDbvtVolume::FromMM(min, max));
-}
-
 bool Check(const btConvexShape& shape, Vec3 center, Vec3 size, QueryFilter filter)
 {
     Simulation& simulation = Refreshed();
@@ -67,7 +56,7 @@ bool Check(const btConvexShape& shape, Vec3 center, Vec3 size, QueryFilter filte
         met = &proxy;
         return false; // one is enough
     });
-    if (!met || MeetsTrueBox(*met, shape, pose))
+    if (!met || Simulation::MeetsTrueBox(*met, shape, pose))
         simulation.Checks().Keep(check, changes, met != nullptr);
     return met != nullptr;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Reelmoor {
 namespace {
@@ -248,24 +249,37 @@ void Simulation::ExamineContacts()
     }
 }
 
-// Asked from the movers' side, so that a trigger nobody is near costs nothing.
+// Asked from the movers' side, so that a trigger nobody is near costs nothing. A mover that stands where it stood
+// is in the same triggers as then, unless one of them or of those on its own layer has changed since.
 void Simulation::FindTriggerVisits()
 {
     for (ColliderProxy* mover : movers)
         mover->Refresh();
-    for (const ColliderProxy* mover : movers) {
+    for (ColliderProxy* mover : movers) {
         // Most movers meet no layer that holds a trigger.
         const LayerMask met = layerMatrix[std::size_t(mover->layer)];
         if (!mover->shape->isConvex() || !Indexed().HoldsAny(0, met))
             continue;
-        const auto isTriggerFor = [&](const ColliderProxy& other) {
-            return other.isTrigger && other.body != mover->body && LayersMeet(mover->layer, other.layer);
-        };
-        ForEachOverlap(static_cast<const btConvexShape&>(*mover->shape), mover->object.getWorldTransform(), 0, met,
-                       isTriggerFor, [&](const ColliderProxy& trigger) {
-                           contacts.Touch(*mover, trigger);
-                           return true;
-                       });
+        const auto& shape = static_cast<const btConvexShape&>(*mover->shape);
+        const btTransform& pose = mover->object.getWorldTransform();
+        ColliderProxy::Visits& visits = mover->visits;
+        const LayerMask watched = met | MaskOf(mover->layer);
+        const std::uint64_t changes = ChangesOn(watched);
+        if (!visits.isKept || visits.watched != watched || visits.changes != changes ||
+            std::memcmp(&visits.pose, &pose, sizeof(btTransform)) != 0) {
+            visits = {pose, watched, changes, true, std::move(visits.triggers)};
+            visits.triggers.clear();
+            const auto isTriggerFor = [&](const ColliderProxy& other) {
+                return other.isTrigger && other.body != mover->body && LayersMeet(mover->layer, other.layer);
+            };
+            ForEachOverlap(shape, pose, 0, met, isTriggerFor, [&](const ColliderProxy& trigger) {
+                visits.triggers.push_back(&trigger);
+                visits.isKept = visits.isKept && MeetsTrueBox(trigger, shape, pose);
+                return true;
+            });
+        }
+        for (const ColliderProxy* trigger : visits.triggers)
+            contacts.Touch(*mover, *trigger);
     }
 }
 

@@ -64,6 +64,10 @@ public:
     void SetCollidingLayers(int layer, LayerMask others);
     bool LayersMeet(int a, int b) const { return (layerMatrix[std::size_t(a)] & MaskOf(b)) != 0; }
 
+    // Whether the collider's own box, as Bullet last worked it out, meets the shape's. Bullet's box for a moving
+    // collider is larger, and shrinks to this once it has come to rest.
+    static bool MeetsTrueBox(const ColliderProxy& proxy, const btConvexShape& shape, const btTransform& pose);
+
     // The first thing in the way of a shape on `layer`.
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, Vec3 motion, int layer) const;
     // The nearest hit of a ray on the layers of `mask`, found by `ray`, which must not take what the mask rules out.

@@ -2,6 +2,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Simulation.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -91,6 +92,14 @@ struct FirstObstacle : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 } // namespace
+
+bool Simulation::MeetsTrueBox(const ColliderProxy& proxy, const btConvexShape& shape, const btTransform& pose)
+{
+    btVector3 min, max;
+    shape.getAabb(pose, min, max);
+    const btBroadphaseProxy& handle = *proxy.object.getBroadphaseHandle();
+    return Intersect(btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax), btDbvtVolume::FromMM(min, max));
+}
 
 std::optional<Simulation::SweepHit> Simulation::Sweep(const btConvexShape& shape, const btTransform& from, Vec3 motion,
                                                       int layer) const
