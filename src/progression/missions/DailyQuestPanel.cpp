@@ -62,6 +62,7 @@ void DailyQuestPanel::Start()
     if (!IsDateStamp(lastResetDate))
         Log::Warning("the missions' day \"{}\" cannot be read; they start anew", lastResetDate);
     SetInfor();
+    std::ranges::copy_if(listItems, std::back_inserter(timedItems), &DailyQuestItem::IsTimed);
     StartRoutine(UpdateCountdown());
 }
 
@@ -106,8 +107,8 @@ void DailyQuestPanel::HandleQuestUpdate(QuestType questType, int amount)
 
 void DailyQuestPanel::UpdateProgress()
 {
-    for (DailyQuestItem* item : listItems) {
-        if (item->isCompleted || !item->IsTimed())
+    for (DailyQuestItem* item : timedItems) {
+        if (item->isCompleted)
             continue;
         const float before = std::exchange(item->playingTime, item->playingTime + Time::Delta());
         // Nothing that shows changes within a second.

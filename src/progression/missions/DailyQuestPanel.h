@@ -46,6 +46,9 @@ private:
     void OnOpenTreasure(const OpenTreasureEvent& event);
     void ShowProgress(DailyQuestItem& item);
     Routine UpdateCountdown();
+
+    // The rows that count playing time, the only ones a frame can move; a row's mission never changes.
+    std::vector<Ref<DailyQuestItem>> timedItems;
 };
 
 void BuildDailyQuestLayout(DailyQuestPanel& tab);
