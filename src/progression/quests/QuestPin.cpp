@@ -35,9 +35,10 @@ void QuestPin::AddTo(SceneObject& place, Sprite icon, std::string words, Conditi
 void QuestPin::LateUpdate()
 {
     constexpr float arrived = 9, cameraLag = 6, lifeSizeAt = 10, drop = 0.88f;
-    const float distance = glm::length(Flattened(Object().Position() - ThePlayer().Object().Position()));
-    const bool show =
-        distance > arrived && UI().gameplayPanel->IsVisible() && isWanted(*Controller().chainQuestManager);
+    // The place's position is a walk up its ancestors, so it is asked only of a pin that is wanted.
+    const bool wanted = UI().gameplayPanel->IsVisible() && isWanted(*Controller().chainQuestManager);
+    const float distance = wanted ? glm::length(Flattened(Object().Position() - ThePlayer().Object().Position())) : 0;
+    const bool show = wanted && distance > arrived;
     picture->SetActive(show);
     if (!show)
         return;
