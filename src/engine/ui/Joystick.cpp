@@ -42,6 +42,9 @@ void Joystick::Update()
     if (finger)
         return;
     const Vec2 pushed = Input::Current().Stick();
+    // A stick at rest that nothing pushes would only be put back where it stands.
+    if (pushed == Vec2() && tilt == Vec2())
+        return;
     const RectTransform& resting = base ? *base : Rectangle();
     const bool reachable = pushed != Vec2() && canvas::TouchTargetAt(resting.ScreenRect().Center()) == &Object();
     Tilt(reachable ? pushed : Vec2());
@@ -54,6 +57,7 @@ void Joystick::Tilt(Vec2 to)
     direction = length > deadZone ? to : Vec2();
     if (knob)
         knob->SetAnchoredPosition(to * radius);
+    tilt = to;
 }
 
 } // namespace Reelmoor

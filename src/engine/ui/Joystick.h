@@ -34,6 +34,7 @@ private:
 
     std::optional<int> finger;
     Vec2 direction, origin, home;
+    std::optional<Vec2> tilt; // the latest, once the knob has been put anywhere
 };
 
 } // namespace Reelmoor

@@ -93,6 +93,26 @@ TEST_F(TouchTest, KeysPushTheStickUnlessItIsCovered)
     EXPECT_EQ(stick.Direction(), Vec2());
 }
 
+// At rest the stick skips its frames; a knob left off centre must still be brought home, and a push wake it.
+TEST_F(TouchTest, TheKnobFollowsTheKeysHomeAndWakesFromRest)
+{
+    auto& stick = Box({0, 0}, {600, 600}).Add<Joystick>();
+    stick.knob = stick.Rectangle().AddChild("Knob").Place(anchors::Center, {}, {100, 100});
+    stick.knob->SetAnchoredPosition({30, 40});
+    RunFrames();
+    EXPECT_EQ(stick.knob->AnchoredPosition(), Vec2());
+
+    for (int round = 0; round < 2; ++round) {
+        Send(KeyEvent{Key::W});
+        EXPECT_EQ(stick.knob->AnchoredPosition(), Vec2(0, stick.radius));
+        EXPECT_EQ(stick.Direction(), Vec2(0, 1));
+        Send(KeyEvent{Key::W, false});
+        RunFrames(3);
+        EXPECT_EQ(stick.knob->AnchoredPosition(), Vec2());
+        EXPECT_EQ(stick.Direction(), Vec2());
+    }
+}
+
 TEST_F(TouchTest, AListTakesADragFromItsButtonsGlidesAndSpringsBack)
 {
     ScrollView& list = List();
