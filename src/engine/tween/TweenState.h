@@ -25,30 +25,34 @@ public:
     // which any callback on the way may kill.
     void Seek(double time, const TweenState& root);
 
+    // What every frame reads of a playing tween comes first, so that one costs as few cache lines as can be;
+    // what is read only as it starts, ends or is looked up comes last.
     Owner owner, target;
-    bool hasTarget = false;
-    std::string id;
     double duration = 0, delay = 0;
+    double elapsed = 0;
+    std::int64_t madeInFrame = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    std::function<float(float)> curve;
-    std::function<tween::Apply()> begin;
-    std::function<void()> onStart, onUpdate, onComplete;
+    bool hasTarget = false, realTime = false, paused = false, finished = false, isStep = false;
     std::vector<Step> steps;
-    double lastStepStart = 0;
+    std::function<void()> onUpdate;
 
-    double elapsed = 0;
-    std::int64_t madeInFrame = 0;
-    bool realTime = false, paused = false, finished = false, isStep = false;
+private:
+    tween::Apply apply;
+    std::int64_t currentLoop = 0;
+    bool begun = false;
+
+public:
+    std::function<float(float)> curve;
+    std::function<void()> onComplete, onStart;
+    std::function<tween::Apply()> begin;
+    std::string id;
+    double lastStepStart = 0;
 
 private:
     void Show(double timeInLoop, const TweenState& root);
     void RewindSteps();
-
-    tween::Apply apply;
-    std::int64_t currentLoop = 0;
-    bool begun = false;
 };
 
 } // namespace Reelmoor
