@@ -62,25 +62,27 @@ private:
     void AddTransition(const JsonNode& json)
     {
         json.AllowOnly({"from", "to", "on", "when", "after", "fade"});
-        AnimationGraph::Transition transition{StateIndex(json["to"]),
-                                              OptionalParameter(json["on"]),
-                                              {},
-                                              json["after"].AsFloat(0),
-                                              json["fade"].AsFloat(DefaultFadeSeconds)};
+        const AnimationGraph::Transition transition{.to = StateIndex(json["to"]),
+                                                    .trigger = OptionalParameter(json["on"]),
+                                                    .exitTime = json["after"].AsFloat(0),
+                                                    .fadeSeconds = json["fade"].AsFloat(DefaultFadeSeconds)};
+        std::vector<std::pair<int, bool>> conditions;
         for (const auto& [parameter, value] : json["when"].Members())
-            transition.conditions.emplace_back(Parameter(parameter, value), value.AsBool());
+            conditions.emplace_back(Parameter(parameter, value), value.AsBool());
 
+        const auto leave = [&](AnimationGraph::State& state) {
+            auto& added = state.transitions.emplace_back(transition);
+            added.firstCondition = std::uint32_t(state.conditions.size());
+            added.conditionCount = std::uint32_t(conditions.size());
+            state.conditions.insert(state.conditions.end(), conditions.begin(), conditions.end());
+        };
         for (const JsonNode& from : json["from"].Items())
-            layer.states[StateIndex(from)].transitions.push_back(transition);
+            leave(layer.states[StateIndex(from)]);
         if (!json.Has("from"))
-            for (auto& state : layer.states)
-                state.transitions.push_back(transition);
+            std::ranges::for_each(layer.states, leave);
     }
 
-    std::shared_ptr<const AnimationClip> ReadClip(const std::string& name) const
-    {
-        return std::make_shared<const AnimationClip>(AnimationClip::Parse(clipSource(name), graph.skeleton));
-    }
+    std::shared_ptr<const AnimationClip> ReadClip(const std::string& name) const { return clipSource(name); }
 
     int StateIndex(const JsonNode& name) const
     {
@@ -127,12 +129,18 @@ std::shared_ptr<const AnimationGraph> AnimationGraph::Load(std::string_view name
     const std::string file = fmt::format("animations/{}.json", name);
     auto& graph = loaded[Assets::Path(file)];
     if (!graph) {
+        static std::map<std::filesystem::path, std::shared_ptr<const AnimationClip>> clips;
         const std::string rig = file.substr(0, file.rfind('/'));
-        const auto readClip = [&](const std::string& clip) {
-            return Assets::ReadJson(fmt::format("{}/clips/{}.json", rig, clip));
+        const Skeleton skeleton = Skeleton::Parse(Assets::ReadJson(rig + "/skeleton.json"));
+        const auto readClip = [&](const std::string& name) {
+            const std::string clipFile = fmt::format("{}/clips/{}.json", rig, name);
+            auto& clip = clips[Assets::Path(clipFile)];
+            if (!clip)
+                clip =
+                    std::make_shared<const AnimationClip>(AnimationClip::Parse(Assets::ReadJson(clipFile), skeleton));
+            return clip;
         };
-        graph = std::make_shared<const AnimationGraph>(
-            Parse(Assets::ReadJson(file), Skeleton::Parse(Assets::ReadJson(rig + "/skeleton.json")), readClip));
+        graph = std::make_shared<const AnimationGraph>(Parse(Assets::ReadJson(file), skeleton, readClip));
     }
     return graph;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace Reelmoor {
 
@@ -18,7 +19,8 @@ struct AnimationGraph {
     struct Transition {
         int to = 0;
         std::optional<int> trigger;
-        std::vector<std::pair<int, bool>> conditions;
+        // Where its conditions lie among its state's: each a parameter and whether it must be on.
+        std::uint32_t firstCondition = 0, conditionCount = 0;
         float exitTime = 0; // lengths of the clip that must have played
         float fadeSeconds = 0;
     };
@@ -37,6 +39,13 @@ struct AnimationGraph {
         std::optional<int> clears;
         float speed = 1;
         std::vector<Transition> transitions;
+        // Of all its transitions together, so that looking for the way out reads one block.
+        std::vector<std::pair<int, bool>> conditions;
+
+        std::span<const std::pair<int, bool>> Conditions(const Transition& transition) const
+        {
+            return std::span(conditions).subspan(transition.firstCondition, transition.conditionCount);
+        }
     };
 
     struct Layer {
@@ -53,9 +62,11 @@ struct AnimationGraph {
     std::vector<std::uint32_t> parameters;
     std::vector<Layer> layers;
 
-    using ClipSource = std::function<JsonNode(const std::string& name)>;
+    // The clip of that name, moving this graph's skeleton.
+    using ClipSource = std::function<std::shared_ptr<const AnimationClip>(const std::string& name)>;
     static AnimationGraph Parse(const JsonNode& json, Skeleton skeleton, const ClipSource& clipSource);
-    // "person/player" reads animations/person/player.json, once.
+    // "person/player" reads animations/person/player.json, once. A clip is read once for all the rig's graphs,
+    // so that people who play it in different graphs share its frames.
     static std::shared_ptr<const AnimationGraph> Load(std::string_view name);
 
     std::optional<int> FindParameter(AnimationParameter parameter) const;

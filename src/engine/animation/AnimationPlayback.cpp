@@ -25,10 +25,8 @@ void CollectEvents(const AnimationClip& clip, double fromLaps, double toLaps, st
 AnimationPlayback::AnimationPlayback(std::shared_ptr<const AnimationGraph> source)
     : graph(std::move(source)), values(graph->parameters.size())
 {
-    for (const auto& layer : graph->layers) {
-        runs.push_back({&layer});
-        plays.push_back({&layer.states.front()});
-    }
+    for (const auto& layer : graph->layers)
+        plays.push_back({&layer, &layer.states.front()});
 }
 
 void AnimationPlayback::SetFloat(AnimationParameter parameter, float value, float dampSeconds, float deltaTime)
@@ -51,14 +49,13 @@ void AnimationPlayback::ResetTrigger(AnimationParameter parameter)
 std::vector<std::string_view> AnimationPlayback::Advance(float deltaTime)
 {
     std::vector<std::string_view> events;
-    std::size_t first = 0;
-    for (LayerRun& run : runs) {
+    for (std::size_t first = 0; first < plays.size();) {
+        std::size_t end = LayerEnd(first);
         for (const int trigger : firedTriggers)
-            TakeTransition(run, first, trigger);
-        AdvanceLayer(run, first, deltaTime, events);
+            end = TakeTransition(end, trigger);
+        end = AdvanceLayer(first, end, deltaTime, events);
         // After the events, so that leaving at the clip's end cannot skip one.
-        TakeTransition(run, first, std::nullopt);
-        first += run.playCount;
+        first = TakeTransition(end, std::nullopt);
     }
     firedTriggers.clear();
     return events;
@@ -66,10 +63,9 @@ std::vector<std::string_view> AnimationPlayback::Advance(float deltaTime)
 
 std::string_view AnimationPlayback::StateName(std::string_view layer) const
 {
-    std::size_t end = 0;
-    for (const LayerRun& run : runs) {
-        end += run.playCount;
-        if (run.layer->name == layer)
+    for (std::size_t first = 0, end = 0; first < plays.size(); first = end) {
+        end = LayerEnd(first);
+        if (plays[first].layer->name == layer)
             return plays[end - 1].state->name;
     }
     return {};
@@ -97,39 +93,47 @@ int AnimationPlayback::IndexOf(AnimationParameter parameter) const
     throw std::invalid_argument(fmt::format("No animation parameter is called \"{}\"", parameter.name));
 }
 
-void AnimationPlayback::TakeTransition(LayerRun& run, std::size_t first, std::optional<int> trigger)
+std::size_t AnimationPlayback::LayerEnd(std::size_t first) const
 {
-    const std::size_t end = first + run.playCount;
+    std::size_t end = first + 1;
+    while (end < plays.size() && plays[end].layer == plays[first].layer)
+        ++end;
+    return end;
+}
+
+std::size_t AnimationPlayback::TakeTransition(std::size_t end, std::optional<int> trigger)
+{
     const Play current = plays[end - 1];
     const auto holds = [&](const auto& condition) { return (values[condition.first] != 0) == condition.second; };
     for (const auto& transition : current.state->transitions) {
         if (transition.trigger != trigger || current.laps < transition.exitTime ||
-            !std::ranges::all_of(transition.conditions, holds))
+            !std::ranges::all_of(current.state->Conditions(transition), holds))
             continue;
-        const auto* next = &run.layer->states[transition.to];
+        const auto* next = &current.layer->states[transition.to];
         // Conditions that merely go on holding keep a state; only a trigger or an exit time starts it over.
         if (next == current.state && !trigger && transition.exitTime == 0)
-            return;
+            return end;
         if (current.state->clears)
             values[*current.state->clears] = 0;
         plays.insert(plays.begin() + std::ptrdiff_t(end),
-                     {next, 0, transition.fadeSeconds > 0 ? 0.f : 1.f, transition.fadeSeconds});
-        ++run.playCount;
-        return;
+                     {current.layer, next, 0, transition.fadeSeconds > 0 ? 0.f : 1.f, transition.fadeSeconds});
+        return end + 1;
     }
+    return end;
 }
 
-void AnimationPlayback::AdvanceLayer(LayerRun& run, std::size_t first, float deltaTime,
-                                     std::vector<std::string_view>& events)
+std::size_t AnimationPlayback::AdvanceLayer(std::size_t first, std::size_t end, float deltaTime,
+                                            std::vector<std::string_view>& events)
 {
-    const float clipTime = run.layer->ignoresSpeed ? deltaTime : deltaTime * speed;
-    std::uint32_t covered = 0;
-    for (std::uint32_t i = 0; i < run.playCount; ++i) {
+    const std::size_t count = end - first;
+    const float clipTime = plays[first].layer->ignoresSpeed ? deltaTime : deltaTime * speed;
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         Play& play = plays[first + i];
         const AnimationClip* clip = play.state->motions.empty() ? nullptr : play.state->motions.front().clip.get();
         const double before = play.laps;
         play.laps += clipTime * play.state->speed / (clip ? clip->Length() : 1);
-        if (clip && i + 1 == run.playCount)
+        if (clip && i + 1 == count)
             CollectEvents(*clip, before, play.laps, events);
         if (play.weight < 1)
             play.weight = Clamp01(play.weight + deltaTime / play.fadeSeconds);
@@ -137,8 +141,8 @@ void AnimationPlayback::AdvanceLayer(LayerRun& run, std::size_t first, float del
             covered = i;
     }
     const auto layerPlays = plays.begin() + std::ptrdiff_t(first);
-    plays.erase(layerPlays, layerPlays + covered);
-    run.playCount -= covered;
+    plays.erase(layerPlays, layerPlays + std::ptrdiff_t(covered));
+    return end - covered;
 }
 
 JointPose AnimationPlayback::Sample(const Play& play, int joint, const JointPose& beneath) const
@@ -161,20 +165,19 @@ JointPose AnimationPlayback::Sample(const Play& play, int joint, const JointPose
 
 Mat4 AnimationPlayback::LocalDeformation(int joint) const
 {
-    JointPose pose;
-    std::size_t first = 0;
-    for (const LayerRun& run : runs) {
-        const auto layerPlays = std::span(plays).subspan(first, run.playCount);
-        first += run.playCount;
-        // A lone play is whole, since a fade starts another, and hands on the joints that none of the layer's
-        // states move as they are. Several are a fade, which rounds, or a change that the next step tidies away.
-        if (run.playCount == 1 && !run.layer->moves[joint])
-            continue;
-        const JointPose beneath = pose;
-        for (const Play& play : layerPlays) {
-            const JointPose played = Sample(play, joint, beneath);
-            pose = play.weight == 1 ? played : Mix(pose, played, glm::smoothstep(0.f, 1.f, play.weight));
+    JointPose pose, beneath;
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const Play& play = plays[i];
+        if (i == 0 || plays[i - 1].layer != play.layer) {
+            // A lone play is whole, since a fade starts another, and hands on the joints that none of the
+            // layer's states move as they are. Several are a fade, which rounds, or a change soon tidied away.
+            const bool alone = i + 1 == plays.size() || plays[i + 1].layer != play.layer;
+            if (alone && !play.layer->moves[joint])
+                continue;
+            beneath = pose;
         }
+        const JointPose played = Sample(play, joint, beneath);
+        pose = play.weight == 1 ? played : Mix(pose, played, glm::smoothstep(0.f, 1.f, play.weight));
     }
     return Rig().Deformation(joint, pose);
 }

@@ -41,29 +41,27 @@ public:
     void FillPalette(std::span<Mat4> palette) const;
 
 private:
+    // A layer's plays lie together, layer after layer, the current state last, fading in over those before it.
+    // Each names its layer, so that a frame reads the whole run of an animator in one block.
     struct Play {
+        const AnimationGraph::Layer* layer;
         const AnimationGraph::State* state;
         double laps = 0; // clip lengths played
         float weight = 1, fadeSeconds = 0;
     };
 
-    // A layer's plays lie together in `plays`, layer after layer, so that a frame reads them in one block.
-    struct LayerRun {
-        const AnimationGraph::Layer* layer;
-        std::uint32_t playCount = 1; // the current state last, fading in over those before it
-    };
-
     int IndexOf(AnimationParameter parameter) const;
-    // `first` is where the layer's plays begin.
-    void TakeTransition(LayerRun& run, std::size_t first, std::optional<int> trigger);
-    void AdvanceLayer(LayerRun& run, std::size_t first, float deltaTime, std::vector<std::string_view>& events);
+    // A layer's plays are those from `first` to `end`, where the next layer's begin. Each step returns the new end.
+    std::size_t LayerEnd(std::size_t first) const;
+    std::size_t TakeTransition(std::size_t end, std::optional<int> trigger);
+    std::size_t AdvanceLayer(std::size_t first, std::size_t end, float deltaTime,
+                             std::vector<std::string_view>& events);
     JointPose Sample(const Play& play, int joint, const JointPose& beneath) const;
     Mat4 LocalDeformation(int joint) const;
 
     std::shared_ptr<const AnimationGraph> graph;
     std::vector<float> values;
     std::vector<int> firedTriggers;
-    std::vector<LayerRun> runs;
     std::vector<Play> plays;
     float speed = 1;
 };

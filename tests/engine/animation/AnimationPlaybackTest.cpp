@@ -32,9 +32,11 @@ AnimationPlayback Play(const std::string& layers)
         "left": {"parent": "root", "at": [-1, 0, 0]}, "right": {"parent": "root", "at": [1, 0, 0]}}})",
                                           "skeleton");
     const auto graph = JsonNode::Parse(R"({"parameters": ["A", "B"], "layers": {)" + layers + "}}", "graph");
-    const auto clips = [](const std::string& name) { return JsonNode::Parse(Clips.at(name), name); };
-    return AnimationPlayback(
-        std::make_shared<AnimationGraph>(AnimationGraph::Parse(graph, Skeleton::Parse(skeleton), clips)));
+    const Skeleton rig = Skeleton::Parse(skeleton);
+    const auto clips = [&](const std::string& name) {
+        return std::make_shared<const AnimationClip>(AnimationClip::Parse(JsonNode::Parse(Clips.at(name), name), rig));
+    };
+    return AnimationPlayback(std::make_shared<AnimationGraph>(AnimationGraph::Parse(graph, rig, clips)));
 }
 
 // Of a point one metre further out than the joint.
@@ -110,6 +112,25 @@ TEST(AnimationPlayback, TriggersActInOrderAndAreNotKept)
     playback.ResetTrigger("A");
     EXPECT_EQ(fire({}), "One");
     EXPECT_THROW(playback.SetTrigger("C"), std::invalid_argument);
+}
+
+// A state left by several ways, some written for it and some for every state, checks each on its own conditions.
+TEST(AnimationPlayback, EachWayOutWaitsForItsOwnConditions)
+{
+    auto playback = Play(R"("Main": {"states": {"One": {}, "Two": {}, "Three": {}}, "transitions": [
+        {"from": ["One"], "to": "Two", "when": {"A": true, "B": false}}, {"to": "Three", "when": {"B": true}},
+        {"from": ["Three"], "to": "One", "when": {"A": false, "B": false}}]})");
+    const auto set = [&](bool a, bool b) {
+        playback.SetBool("A", a);
+        playback.SetBool("B", b);
+        playback.Advance(0.1f);
+        return playback.StateName("Main");
+    };
+    EXPECT_EQ(set(false, true), "Three");
+    EXPECT_EQ(set(true, false), "Three");
+    EXPECT_EQ(set(false, false), "One");
+    EXPECT_EQ(set(true, false), "Two");
+    EXPECT_EQ(set(true, true), "Three");
 }
 
 // Fades, a cut, blends, loops, a clip held at its end and a mirror, over four seconds at 30 frames a second. The

@@ -83,5 +83,18 @@ TEST_F(AnimatorTest, AModelThatTakesOverRaisesThePendingEventOnce)
     EXPECT_THAT(events, testing::ElementsAre("Casting"));
 }
 
+// People who play one clip in different graphs read one copy of its frames.
+TEST_F(AnimatorTest, TheGraphsOfARigShareTheirClips)
+{
+    const auto idleOf = [](std::string_view graph) {
+        for (const auto& layer : AnimationGraph::Load(graph)->layers)
+            if (layer.name == "Ground")
+                return layer.states.front().motions.front().clip;
+        return std::shared_ptr<const AnimationClip>();
+    };
+    ASSERT_NE(idleOf("person/bot"), nullptr);
+    EXPECT_EQ(idleOf("person/bot"), idleOf("person/npc"));
+}
+
 } // namespace
 } // namespace Reelmoor
