@@ -163,10 +163,24 @@ JointPose AnimationPlayback::Sample(const Play& play, int joint, const JointPose
     return t == 0 ? sample(motions[upper - 1]) : Mix(sample(motions[upper - 1]), sample(motions[upper]), t);
 }
 
+std::size_t AnimationPlayback::FirstPlayThatCounts(int joint) const
+{
+    // A whole play of one clip that keys the joint sets it outright, whatever the layers beneath made of it.
+    for (std::size_t i = plays.size(); i-- > 0;) {
+        const Play& play = plays[i];
+        const bool alone =
+            (i == 0 || plays[i - 1].layer != play.layer) && (i + 1 == plays.size() || plays[i + 1].layer != play.layer);
+        if (alone && play.weight == 1 && !play.state->blend && !play.state->motions.empty() &&
+            play.state->motions.front().clip->Moves(joint))
+            return i;
+    }
+    return 0;
+}
+
 Mat4 AnimationPlayback::LocalDeformation(int joint) const
 {
     JointPose pose, beneath;
-    for (std::size_t i = 0; i < plays.size(); ++i) {
+    for (std::size_t i = FirstPlayThatCounts(joint); i < plays.size(); ++i) {
         const Play& play = plays[i];
         if (i == 0 || plays[i - 1].layer != play.layer) {
             // A lone play is whole, since a fade starts another, and hands on the joints that none of the

@@ -57,6 +57,8 @@ private:
     std::size_t AdvanceLayer(std::size_t first, std::size_t end, float deltaTime,
                              std::vector<std::string_view>& events);
     JointPose Sample(const Play& play, int joint, const JointPose& beneath) const;
+    // Where reading a joint's pose may start: plays before it leave nothing of theirs in it.
+    std::size_t FirstPlayThatCounts(int joint) const;
     Mat4 LocalDeformation(int joint) const;
 
     std::shared_ptr<const AnimationGraph> graph;
