@@ -4,6 +4,8 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <cstring>
+
 namespace Reelmoor {
 
 inline btVector3 ToBullet(Vec3 vector)
@@ -24,6 +26,13 @@ inline Vec3 FromBullet(const btVector3& vector)
 inline Quat FromBullet(const btQuaternion& rotation)
 {
     return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
+
+// To the bit, unused lanes too: a result worked out from these is the same only if they are.
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace Reelmoor

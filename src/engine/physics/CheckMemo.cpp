@@ -1,17 +1,8 @@
 #include "engine/physics/CheckMemo.h"
 
-#include <cstring>
+#include "engine/physics/BulletMath.h"
 
 namespace Reelmoor {
-namespace {
-
-// To the bit: a check a little way off may find otherwise.
-bool SameBits(Vec3 a, Vec3 b)
-{
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
-}
-
-} // namespace
 
 std::optional<bool> CheckMemo::Find(const Check& check, std::uint64_t changes) const
 {

@@ -1,19 +1,14 @@
 #include "engine/physics/ContactReplay.h"
 
+#include "engine/physics/BulletMath.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace Reelmoor {
 namespace {
 
 // Kept in the walker's user index, where the near callback finds it without a look-up. Bullet leaves it at -1.
 constexpr int Marked = 1, Unmarked = -1;
-
-// To the bit, unused lanes too: anything else might still tell the narrow phase something new.
-bool SameBits(const btTransform& a, const btTransform& b)
-{
-    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
-}
 
 const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy)
 {

@@ -1,5 +1,6 @@
 #include "engine/physics/Simulation.h"
 
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/DynamicBody.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace Reelmoor {
 namespace {
@@ -265,8 +265,7 @@ void Simulation::FindTriggerVisits()
         ColliderProxy::Visits& visits = mover->visits;
         const LayerMask watched = met | MaskOf(mover->layer);
         const std::uint64_t changes = ChangesOn(watched);
-        if (!visits.isKept || visits.watched != watched || visits.changes != changes ||
-            std::memcmp(&visits.pose, &pose, sizeof(btTransform)) != 0) {
+        if (!visits.isKept || visits.watched != watched || visits.changes != changes || !SameBits(visits.pose, pose)) {
             visits = {pose, watched, changes, true, std::move(visits.triggers)};
             visits.triggers.clear();
             const auto isTriggerFor = [&](const ColliderProxy& other) {
