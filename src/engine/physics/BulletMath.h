@@ -4,6 +4,8 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace Reelmoor {
@@ -33,6 +35,23 @@ template <class T>
 bool SameBits(const T& a, const T& b)
 {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Mixes the bits of values that hold no padding, so that the same bits always give the same hash.
+template <class... T>
+std::size_t HashBits(const T&... values)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](const auto& value) {
+        static_assert(sizeof(value) % sizeof(std::uint32_t) == 0);
+        for (std::size_t at = 0; at < sizeof(value); at += sizeof(std::uint32_t)) {
+            std::uint32_t word;
+            std::memcpy(&word, reinterpret_cast<const char*>(&value) + at, sizeof(word));
+            hash = (hash ^ word) * 0x100000001b3;
+        }
+    };
+    (mix(values), ...);
+    return std::size_t(hash ^ (hash >> 32));
 }
 
 } // namespace Reelmoor

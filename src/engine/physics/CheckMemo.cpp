@@ -4,24 +4,15 @@
 
 namespace Reelmoor {
 
-std::optional<bool> CheckMemo::Find(const Check& check, std::uint64_t changes) const
+bool CheckQuery::Same(const CheckQuery& other) const
 {
-    for (const std::optional<Kept>& one : kept)
-        if (one && one->changes == changes && Same(one->check, check))
-            return one->found;
-    return std::nullopt;
+    return shape == other.shape && mask == other.mask && triggers == other.triggers && SameBits(center, other.center) &&
+           SameBits(size, other.size);
 }
 
-void CheckMemo::Keep(const Check& check, std::uint64_t changes, bool found)
+std::size_t CheckQuery::Hash() const
 {
-    kept[next] = Kept{check, changes, found};
-    next = (next + 1) % Room;
-}
-
-bool CheckMemo::Same(const Check& a, const Check& b)
-{
-    return a.shape == b.shape && a.mask == b.mask && a.triggers == b.triggers && SameBits(a.center, b.center) &&
-           SameBits(a.size, b.size);
+    return HashBits(center, size, mask, shape);
 }
 
 } // namespace Reelmoor

@@ -78,6 +78,7 @@ void ColliderProxy::Refresh()
     object.setCollisionShape(shape.get());
     object.setFriction(collider.friction);
     simulation.World().addCollisionObject(&object);
+    built = simulation.NewBuild();
     simulation.NoteRebuilt();
 }
 

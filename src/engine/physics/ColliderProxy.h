@@ -44,6 +44,7 @@ struct ColliderProxy {
     bool isTrigger = false;
     bool isCarried = false; // by a dynamic body
     bool isStale = true;
+    std::uint64_t built = 0; // the mark of its last build
     std::uint32_t placedVersion = 0;
     Vec3 scale{0};
     // The object and its ancestors when it was last placed: it can only have moved if one of them was edited

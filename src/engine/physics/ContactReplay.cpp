@@ -30,10 +30,10 @@ bool Touches(const btPersistentManifold& manifold, const btCollisionObject& walk
 } // namespace
 
 void ContactReplay::Choose(const std::vector<btCollisionObject*>& walkers, btOverlappingPairCache& pairCache,
-                           btDispatcher& dispatcher, std::uint64_t worldChanges)
+                           btDispatcher& dispatcher, BuildOf builds)
 {
     pairs = &pairCache;
-    changes = worldChanges;
+    buildOf = std::move(builds);
     // A walker that has gone keeps no record, or another might be taken for it.
     kept.clear();
     for (btCollisionObject* walker : walkers) {
@@ -42,9 +42,8 @@ void ContactReplay::Choose(const std::vector<btCollisionObject*>& walkers, btOve
     }
     records.swap(kept);
     for (Record& record : records) {
-        const auto repeated = std::ranges::find_if(record.steps, [&](const Step& step) {
-            return Repeats(step, *record.walker, pairCache, dispatcher, changes);
-        });
+        const auto repeated = std::ranges::find_if(
+            record.steps, [&](const Step& step) { return Repeats(step, *record.walker, dispatcher); });
         record.replayed = repeated != record.steps.end() ? &*repeated : nullptr;
         if (record.replayed)
             record.walker->setUserIndex(Marked);
@@ -55,7 +54,7 @@ void ContactReplay::Finish(btDispatcher& dispatcher)
 {
     for (Record& record : records) {
         if (!record.replayed) {
-            Take(record.steps[record.older], *record.walker, *pairs, dispatcher, changes);
+            Take(record.steps[record.older], *record.walker, dispatcher);
             record.older = 1 - record.older;
             continue;
         }
@@ -80,15 +79,14 @@ bool ContactReplay::IsMarked(const btCollisionObject& object)
     return object.getUserIndex() == Marked;
 }
 
-bool ContactReplay::Repeats(const Step& step, const btCollisionObject& walker, btOverlappingPairCache& pairCache,
-                            btDispatcher& dispatcher, std::uint64_t changes)
+bool ContactReplay::Repeats(const Step& step, const btCollisionObject& walker, btDispatcher& dispatcher) const
 {
-    if (!step.isTaken || step.changes != changes || !SameBits(step.pose, walker.getWorldTransform()))
+    if (!step.isTaken || step.build != buildOf(walker) || !SameBits(step.pose, walker.getWorldTransform()))
         return false;
 
     // The same pairs, in the same order, each with the algorithm that it had, and so with its manifolds.
     std::size_t index = 0;
-    const btBroadphasePairArray& all = pairCache.getOverlappingPairArray();
+    const btBroadphasePairArray& all = pairs->getOverlappingPairArray();
     for (int pair = 0; pair < all.size(); ++pair) {
         const btCollisionObject* other = OtherIn(all[pair], walker);
         if (!other)
@@ -96,7 +94,7 @@ bool ContactReplay::Repeats(const Step& step, const btCollisionObject& walker, b
         if (index == step.met.size())
             return false;
         const Met& met = step.met[index++];
-        if (met.algorithm != all[pair].m_algorithm || met.object != other ||
+        if (met.algorithm != all[pair].m_algorithm || met.object != other || met.build != buildOf(*other) ||
             !SameBits(met.pose, other->getWorldTransform()))
             return false;
     }
@@ -117,17 +115,16 @@ bool ContactReplay::Repeats(const Step& step, const btCollisionObject& walker, b
     return found == step.contacts.size();
 }
 
-void ContactReplay::Take(Step& step, const btCollisionObject& walker, btOverlappingPairCache& pairCache,
-                         btDispatcher& dispatcher, std::uint64_t changes)
+void ContactReplay::Take(Step& step, const btCollisionObject& walker, btDispatcher& dispatcher) const
 {
     step.isTaken = true;
-    step.changes = changes;
+    step.build = buildOf(walker);
     step.pose = walker.getWorldTransform();
     step.met.clear();
-    const btBroadphasePairArray& all = pairCache.getOverlappingPairArray();
+    const btBroadphasePairArray& all = pairs->getOverlappingPairArray();
     for (int pair = 0; pair < all.size(); ++pair)
         if (const btCollisionObject* other = OtherIn(all[pair], walker))
-            step.met.push_back({all[pair].m_algorithm, other, other->getWorldTransform()});
+            step.met.push_back({all[pair].m_algorithm, other, buildOf(*other), other->getWorldTransform()});
     step.contacts.clear();
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index)
         if (btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index); Touches(manifold, walker)) {

@@ -133,7 +133,7 @@ void DynamicBody::GatherParts()
     bullet.setCollisionShape(compound ? static_cast<btCollisionShape*>(compound.get()) : &nothing);
     bullet.setFriction(parts.empty() ? 0 : parts.front().proxy->object.getFriction());
     simulation.World().addRigidBody(&bullet);
-    simulation.NoteNewPairs();
+    built = simulation.NewBuild();
 }
 
 // Bullet sweeps no compounds. A ball well inside the body is swept here instead; where it stops, the

@@ -52,6 +52,7 @@ struct DynamicBody {
     btRigidBody bullet{1, nullptr, &nothing};
     Pose previous, current;
     bool isGrounded = false;
+    std::uint64_t built = 0; // the mark of its compound's last build
 
 private:
     void GatherParts();

@@ -6,6 +6,8 @@
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+
 namespace Reelmoor::physics {
 namespace {
 
@@ -19,6 +21,9 @@ struct QueryFilter {
     Triggers triggers;
 };
 
+// The nearest hit, as Bullet finds it, and whether another collider is hit just as near. Once there is a hit, the
+// next collider is tested against a bound just beyond it: a nearer hit is taken as it would have been, and one
+// exactly as near, which Bullet would have passed over unseen, is turned down and noted.
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
     NearestHit(Vec3 from, Vec3 to, QueryFilter filter)
         : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), filter(filter)
@@ -31,7 +36,22 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
         return proxy && filter(*proxy);
     }
 
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorld) override
+    {
+        if (hasHit() && hit.m_hitFraction == nearest) {
+            isTied = true;
+            return m_closestHitFraction;
+        }
+        isTied = false;
+        nearest = ClosestRayResultCallback::addSingleResult(hit, normalInWorld);
+        m_closestHitFraction = std::nextafter(nearest, btScalar(2));
+        // The rest of this collider is still tested against the hit itself, as before.
+        return nearest;
+    }
+
     QueryFilter filter;
+    btScalar nearest = 1;
+    bool isTied = false;
 };
 
 Simulation& Refreshed()
@@ -44,9 +64,9 @@ Simulation& Refreshed()
 bool Check(const btConvexShape& shape, Vec3 center, Vec3 size, QueryFilter filter)
 {
     Simulation& simulation = Refreshed();
-    const CheckMemo::Check check{shape.getShapeType(), center, size, filter.mask, filter.triggers};
+    const CheckQuery check{shape.getShapeType(), center, size, filter.mask, filter.triggers};
     const std::uint64_t changes = simulation.ChangesOn(filter.mask);
-    if (const std::optional<bool> found = simulation.Checks().Find(check, changes))
+    if (const bool* found = simulation.Checks().Find(check, changes))
         return *found;
 
     const btTransform pose = ToBullet(center, Quat());
@@ -83,12 +103,22 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
     const Vec3 end = origin + Normalized(direction) * length;
     if (end == origin)
         return std::nullopt;
+    Simulation& simulation = Refreshed();
+    const RayQuery query{origin, direction, length, mask, triggers};
+    const std::uint64_t changes = simulation.ChangesOn(mask);
+    if (const std::optional<RayHit>* kept = simulation.Rays().Find(query, changes))
+        return *kept;
+
     NearestHit ray(origin, end, {mask, triggers});
-    Runtime::Get<Simulation>().CastRay(ray, mask, triggers);
-    if (!ray.hasHit())
-        return std::nullopt;
-    return RayHit{&ColliderProxy::Of(*ray.m_collisionObject)->collider.Object(), FromBullet(ray.m_hitPointWorld),
-                  Normalized(FromBullet(ray.m_hitNormalWorld)), ray.m_closestHitFraction * length};
+    simulation.CastRay(ray, mask, triggers);
+    std::optional<RayHit> hit;
+    if (ray.hasHit())
+        hit = RayHit{&ColliderProxy::Of(*ray.m_collisionObject)->collider.Object(), FromBullet(ray.m_hitPointWorld),
+                     Normalized(FromBullet(ray.m_hitNormalWorld)), ray.nearest * length};
+    // Which of two equally near hits counts depends on the order of the broadphase's walk, which its upkeep changes.
+    if (!ray.isTied)
+        simulation.Rays().Keep(query, changes, hit);
+    return hit;
 }
 
 bool CheckSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers)

@@ -42,7 +42,10 @@ Simulation::Simulation()
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     dispatcher.setNearCallback(&ContactReplay::NearCallback);
-    world.beforeNarrowPhase = [this] { replay.Choose(walkers, *world.getPairCache(), dispatcher, changes); };
+    world.beforeNarrowPhase = [this] {
+        replay.Choose(walkers, *world.getPairCache(), dispatcher,
+                      [this](const btCollisionObject& object) { return BuildOf(object); });
+    };
     world.afterNarrowPhase = [this] { replay.Finish(dispatcher); };
     world.beforeSolving = [this] { ExamineContacts(); };
 
@@ -73,7 +76,6 @@ void Simulation::Remove(ColliderProxy& proxy)
 void Simulation::Add(DynamicBody& body)
 {
     bodies.push_back(&body);
-    NoteNewPairs();
 }
 
 void Simulation::Remove(DynamicBody& body)
@@ -81,7 +83,6 @@ void Simulation::Remove(DynamicBody& body)
     if (body.bullet.getBroadphaseHandle())
         world.removeRigidBody(&body.bullet);
     std::erase(bodies, &body);
-    NoteNewPairs();
 }
 
 std::uint64_t Simulation::ChangesOn(LayerMask mask) const
@@ -294,6 +295,12 @@ DynamicBody* Simulation::BodyOf(const btCollisionObject& object) const
         return nullptr;
     return *std::ranges::find(bodies, &object,
                               [](DynamicBody* body) -> const btCollisionObject* { return &body->bullet; });
+}
+
+std::uint64_t Simulation::BuildOf(const btCollisionObject& object) const
+{
+    const ColliderProxy* proxy = ColliderProxy::Of(object);
+    return proxy ? proxy->built : BodyOf(object)->built;
 }
 
 bool Simulation::HasWalker(const btPersistentManifold& manifold) const

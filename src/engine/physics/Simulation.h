@@ -4,6 +4,7 @@
 #include "engine/physics/ContactReplay.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayeredBroadphase.h"
+#include "engine/physics/RayMemo.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 
@@ -44,20 +45,21 @@ public:
     // Has it rebuilt before the next step or query.
     void Invalidate(ColliderProxy& proxy);
     void RefreshStale();
-    // A proxy has been built anew, and may have become solid or lost its body.
+    // A proxy has been built anew or taken out, and may have become solid or lost its body.
     void NoteRebuilt()
     {
         solidsChanged = true;
         broadphase.Invalidate();
-        NoteNewPairs();
     }
-    // The pairs of a body or a collider may have been made anew, and their algorithms with them.
-    void NoteNewPairs() { ++changes; }
+    // A body or a collider has been built anew, so that its pairs, and their algorithms, are made anew too. Gives
+    // what it is now made of a mark that no other build has had.
+    std::uint64_t NewBuild() { return ++builds; }
     // A collider on `layer` has been placed, built or taken out.
     void NoteChangeOn(int layer) { ++layerChanges[std::size_t(layer)]; }
     // Grows with every change to the colliders on the layers of `mask`.
     std::uint64_t ChangesOn(LayerMask mask) const;
     CheckMemo& Checks() { return checks; }
+    RayMemo& Rays() { return rays; }
     // Notes the object and ancestors of a proxy just placed, whose edits will move it.
     void Trace(ColliderProxy& proxy);
 
@@ -117,6 +119,7 @@ private:
     // The broadphase, with its index of the colliders up to date.
     LayeredBroadphase& Indexed();
     DynamicBody* BodyOf(const btCollisionObject& object) const;
+    std::uint64_t BuildOf(const btCollisionObject& object) const;
     bool HasWalker(const btPersistentManifold& manifold) const;
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
@@ -139,9 +142,10 @@ private:
     std::vector<DynamicBody*> bodies;
     std::vector<btCollisionObject*> walkers; // of this step
     ContactReplay replay;
-    std::uint64_t changes = 0; // to the pairs and what they are made of
+    std::uint64_t builds = 0;
     std::array<std::uint64_t, 32> layerChanges{};
     CheckMemo checks;
+    RayMemo rays;
     ContactTracker contacts;
     std::uint64_t nextSerial = 1;
     bool hasStale = false;

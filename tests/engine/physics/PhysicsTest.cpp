@@ -360,6 +360,76 @@ TEST_F(PhysicsTest, TheSameCheckAskedAgainFollowsEveryChangeToTheCollidersOnItsL
     }
 }
 
+// A ray asked again finds what it found before, until a collider on its layers moves, comes, goes or changes.
+TEST_F(PhysicsTest, TheSameRayAskedAgainFollowsEveryChangeToTheCollidersOnItsLayers)
+{
+    constexpr int cast = 3, other = 4;
+    const auto below = [&] {
+        const auto hit = physics::Raycast({0, 5, 0}, -axis::Up, 10, MaskOf(cast));
+        return hit ? std::pair(hit->object->Tag(), hit->distance) : std::pair(std::string(), 0.f);
+    };
+    SceneObject& holder = SceneObject::Create("Holder");
+    auto& box = holder.AddChild("Box").Add<BoxCollider>();
+    box.Object().SetTag("Box");
+    box.Object().SetLayer(cast);
+    holder.SetPosition({5, 0, 0});
+    Place<BoxCollider>("Elsewhere", {}, other);
+    RunFrames(2);
+    EXPECT_EQ(below().first, "");
+    EXPECT_EQ(below().first, "") << "the same again";
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        std::string tag;
+        float distance;
+    };
+    const std::vector<Step> steps{
+        {"its parent brings it", [&] { holder.SetPosition({0.4f, 0, 0}); }, "Box", 4.5f},
+        {"it rises", [&] { box.Object().SetLocalPosition({0, 1, 0}); }, "Box", 3.5f},
+        {"it moves off", [&] { box.Object().SetLocalPosition({2, 0, 0}); }, "", 0},
+        {"it moves back", [&] { box.Object().SetLocalPosition({}); }, "Box", 4.5f},
+        {"it goes onto another layer", [&] { box.Object().SetLayer(other), box.Rebuild(); }, "", 0},
+        {"it comes back onto the layer", [&] { box.Object().SetLayer(cast), box.Rebuild(); }, "Box", 4.5f},
+        {"it becomes a trigger", [&] { box.SetTrigger(true); }, "", 0},
+        {"it is solid again", [&] { box.SetTrigger(false); }, "Box", 4.5f},
+        {"it grows", [&] { box.size = Vec3(3), box.Rebuild(); }, "Box", 3.5f},
+        {"it is switched off", [&] { box.SetEnabled(false); }, "", 0},
+        {"another comes", [&] { Place<SphereCollider>("Ball", {}, cast); }, "Ball", 4.5f},
+        {"a nearer one comes over it", [&] { Place<SphereCollider>("Lid", {0, 2, 0}, cast); }, "Lid", 2.5f},
+    };
+    for (const auto& [change, make, tag, distance] : steps) {
+        make();
+        RunFrames(1);
+        for (const char* when : {"after", "again after"}) {
+            const auto [found, at] = below();
+            EXPECT_EQ(found, tag) << when << " " << change;
+            EXPECT_NEAR(at, distance, 1e-3f) << when << " " << change;
+        }
+    }
+}
+
+// Of two hits equally near, the one that the broadphase's walk meets first counts, and the walk's order changes as
+// the broadphase keeps its trees up from step to step. Such a ray asked again is cast again.
+TEST_F(PhysicsTest, ARayBetweenEquallyNearHitsFindsWhatAFreshOneFindsStepAfterStep)
+{
+    for (int pair = 0; pair < 8; ++pair)
+        for (const char* tag : {"First", "Second"})
+            Place<BoxCollider>(tag + std::to_string(pair), {3.f * pair, 0, 0}, 1);
+    Walker({0, 0, 20});
+    for (int step = 0; step < 120; ++step) {
+        RunFrames(1);
+        for (int pair = 0; pair < 8; ++pair) {
+            const Vec3 origin{3.f * pair + 0.1f, 5, 0.2f};
+            const auto again = physics::Raycast(origin, -axis::Up, 10, MaskOf(1));
+            // Asked with a length never asked before, which no memo can have kept.
+            const auto fresh = physics::Raycast(origin, -axis::Up, 10 + 0.001f * float(step + 1), MaskOf(1));
+            ASSERT_TRUE(again && fresh);
+            ASSERT_EQ(again->object->Tag(), fresh->object->Tag()) << "at step " << step;
+        }
+    }
+}
+
 // A walker at rest is given the contacts of an earlier step in the same pose, as long as what it stands on or
 // against is where it was then too.
 TEST_F(PhysicsTest, AWalkerStandingStillGoesWithTheGroundAndWhatPushesItExactlyAsItAlwaysHas)
@@ -387,6 +457,43 @@ TEST_F(PhysicsTest, AWalkerStandingStillGoesWithTheGroundAndWhatPushesItExactlyA
     EXPECT_NEAR(path[1].y, -0.3f, 0.01f) << "went down with the ground";
     EXPECT_LT(path[2].x, 0.3f - 0.05f) << "pushed by the box";
     EXPECT_NEAR(path[3].y, -0.2f, 0.01f) << "went up with the ground";
+}
+
+// The contacts given back to a walker at rest are its own: a collider built anew far off leaves them be, while one
+// built anew where the walker meets it, or the walker's own, makes them anew.
+TEST_F(PhysicsTest, AWalkerStandingStillAnswersToWhatIsBuiltAnewUnderAndBesideItAlone)
+{
+    auto& floor = *AddGround(FlatMesh({-5, -5}, {5, 5})).Find<MeshCollider>();
+    Rigidbody& body = Walker({0.3f, 0, 0.6f});
+    auto& capsule = *body.Object().Find<CapsuleCollider>();
+    auto& box = Place<BoxCollider>("Box", {1.5f, 0.5f, 0.6f});
+    auto& far = Place<BoxCollider>("Far", {40, 0.5f, 40});
+    std::vector<Vec3> path;
+    const auto stand = [&](const std::function<void()>& change) {
+        change();
+        Drive(body, {}, 1);
+        path.push_back(body.Object().Position());
+    };
+    stand([] {});
+    stand([&] { far.size = Vec3(2), far.Rebuild(); });
+    stand([&] { box.size = {2.2f, 1, 1}, box.Rebuild(); });
+    stand([&] { floor.SetMesh(CollisionMesh::Cook(FlatMesh({-5, -5}, {5, 5}, -0.3f))); });
+    stand([&] { capsule.radius = 0.6f, capsule.friction = 1, capsule.Rebuild(); });
+    // A slippery floor changes nothing while it stands, and tells in its first steps.
+    stand([&] { floor.friction = 0, floor.Rebuild(); });
+    Drive(body, {0, 0, 1}, 0.5f);
+    path.push_back(body.Object().Position());
+
+    const std::vector<Vec3> expected{
+        {0x1.333334p-2f, -0x1.47ae72p-8f, 0x1.333334p-1f},  {0x1.333334p-2f, -0x1.47ae72p-8f, 0x1.333334p-1f},
+        {0x1.47ad2ap-8f, -0x1.49c06ap-8f, 0x1.333334p-1f},  {0x1.47acd2p-8f, -0x1.385a34p-2f, 0x1.333334p-1f},
+        {-0x1.8f5c3cp-3f, -0x1.3851ecp-2f, 0x1.333334p-1f}, {-0x1.8f5c3cp-3f, -0x1.3851ecp-2f, 0x1.333334p-1f},
+        {-0x1.8f5c3ep-3f, -0x1.3851e8p-2f, 0x1.147adcp+0f}};
+    EXPECT_EQ(path, expected);
+    EXPECT_EQ(path[1], path[0]) << "stood where it stood";
+    EXPECT_LT(path[2].x, path[1].x - 0.05f) << "pushed by the box as it grew";
+    EXPECT_NEAR(path[3].y, -0.3f, 0.01f) << "went down with the new ground";
+    EXPECT_LT(path[4].x, path[3].x - 0.1f) << "pushed further once it grew itself";
 }
 
 // Which bodies touch decides which are solved together, and so to the last bit where they end up.
