@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Reelmoor {
 namespace {
 
@@ -31,13 +33,22 @@ void ContactTracker::Touch(const ColliderProxy& a, const ColliderProxy& b)
         SceneObject& object = proxy.collider.Object();
         return Side{{&object, object.Tag(), proxy.layer}, proxy.body ? &proxy.body->Object() : nullptr};
     };
-    now.try_emplace({a.serial, b.serial}, Pair{sideOf(a), sideOf(b), a.isTrigger || b.isTrigger});
+    const Key key{a.serial, b.serial};
+    const auto at = std::ranges::lower_bound(now, key, {}, &Pairs::value_type::first);
+    if (at == now.end() || at->first != key)
+        now.emplace(at, key, Pair{sideOf(a), sideOf(b), a.isTrigger || b.isTrigger});
+}
+
+ContactTracker::Pairs::const_iterator ContactTracker::Find(const Pairs& pairs, const Key& key)
+{
+    const auto at = std::ranges::lower_bound(pairs, key, {}, &Pairs::value_type::first);
+    return at != pairs.end() && at->first == key ? at : pairs.end();
 }
 
 void ContactTracker::Deliver()
 {
     const auto isIn = [](const Pairs& pairs, const Pairs::value_type& entry) {
-        const auto found = pairs.find(entry.first);
+        const auto found = Find(pairs, entry.first);
         return found != pairs.end() && found->second.isTrigger == entry.second.isTrigger;
     };
     // An earlier listener may have taken one side away.
@@ -49,18 +60,20 @@ void ContactTracker::Deliver()
     for (const auto& entry : before)
         if (!isIn(now, entry))
             Tell(entry.second, &ContactListener::OnCollisionExit, &ContactListener::OnTriggerExit);
-    for (auto entry = now.begin(); entry != now.end();) {
-        if (isIn(before, *entry))
-            ++entry;
-        else if (isPresent(entry->second))
-            Tell(entry++->second, &ContactListener::OnCollisionEnter, &ContactListener::OnTriggerEnter);
+    for (std::size_t index = 0; index < now.size();) {
+        const auto& entry = now[index];
+        if (isIn(before, entry))
+            ++index;
+        else if (isPresent(entry.second))
+            Tell(now[index++].second, &ContactListener::OnCollisionEnter, &ContactListener::OnTriggerEnter);
         else
-            entry = now.erase(entry);
+            now.erase(now.begin() + std::ptrdiff_t(index));
     }
     for (const auto& entry : now)
         if (isIn(before, entry) && isPresent(entry.second))
             Tell(entry.second, &ContactListener::OnCollisionStay, &ContactListener::OnTriggerStay);
-    before = std::exchange(now, {});
+    before.swap(now);
+    now.clear();
 }
 
 void ContactTracker::Tell(const Pair& pair, Handler collision, Handler trigger)

@@ -3,8 +3,8 @@
 #include "engine/physics/ContactListener.h"
 
 #include <cstdint>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace Reelmoor {
 
@@ -27,8 +27,11 @@ private:
         bool isTrigger = false;
     };
     using Handler = void (ContactListener::*)(const Contact&);
-    using Pairs = std::map<std::pair<std::uint64_t, std::uint64_t>, Pair>;
+    using Key = std::pair<std::uint64_t, std::uint64_t>; // the serials of the older and the younger
+    // In the order of their keys. A step makes a few, into room kept from the steps before.
+    using Pairs = std::vector<std::pair<Key, Pair>>;
 
+    static Pairs::const_iterator Find(const Pairs& pairs, const Key& key);
     static void Tell(const Pair& pair, Handler collision, Handler trigger);
 
     Pairs before, now;
