@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 
 namespace Reelmoor {
 namespace {
@@ -107,6 +108,26 @@ std::vector<JointPose> Resample(const JsonNode& track, const JsonNode& tracks, f
     return frames;
 }
 
+// The joints that the sockets hang from are posed every frame, drawn or not, so they lie first in each moment,
+// the root first, where a frame reads them as one run. The others follow in the skeleton's order.
+std::vector<std::size_t> ReadingOrder(const Skeleton& skeleton)
+{
+    std::vector<std::size_t> order;
+    const auto add = [&](std::size_t joint) {
+        if (std::ranges::find(order, joint) == order.end())
+            order.push_back(joint);
+    };
+    for (const Skeleton::Socket& socket : skeleton.sockets) {
+        std::vector<std::size_t> chain;
+        for (int joint = socket.joint; joint != Skeleton::NoJoint; joint = skeleton.joints[joint].parent)
+            chain.push_back(std::size_t(joint));
+        std::ranges::for_each(chain | std::views::reverse, add);
+    }
+    for (std::size_t joint = 0; joint < skeleton.joints.size(); ++joint)
+        add(joint);
+    return order;
+}
+
 } // namespace
 
 AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleton)
@@ -120,10 +141,10 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
 
     clip.tracks.resize(skeleton.joints.size());
     clip.framesPerTrack = FrameCount(clip.length);
-    for (const auto& [joint, track] : json["tracks"].Members()) {
-        const std::vector<JointPose> frames = Resample(track, json["tracks"], clip.length, clip.loops);
-        clip.tracks[skeleton.RequireJoint(joint, track)] = clip.Store(frames);
-    }
+    std::vector<std::vector<JointPose>> framesByJoint(skeleton.joints.size());
+    for (const auto& [joint, track] : json["tracks"].Members())
+        framesByJoint[skeleton.RequireJoint(joint, track)] = Resample(track, json["tracks"], clip.length, clip.loops);
+    clip.Store(framesByJoint, ReadingOrder(skeleton));
 
     for (const auto& [name, time] : json["events"].Members()) {
         clip.events.push_back({name, time.AsFloat()});
@@ -134,14 +155,35 @@ AnimationClip AnimationClip::Parse(const JsonNode& json, const Skeleton& skeleto
     return clip;
 }
 
-AnimationClip::Track AnimationClip::Store(const std::vector<JointPose>& frames)
+void AnimationClip::Store(const std::vector<std::vector<JointPose>>& framesByJoint,
+                          const std::vector<std::size_t>& order)
 {
-    Track track{.turns = std::uint32_t(turns.size())};
-    for (const JointPose& frame : frames)
-        turns.push_back(frame.turn);
-    track.moves = StoreVectors(frames, &JointPose::move, track.moveHolds);
-    track.scales = StoreVectors(frames, &JointPose::scale, track.scaleHolds);
-    return track;
+    for (const std::size_t joint : order) {
+        const std::vector<JointPose>& frames = framesByJoint[joint];
+        if (frames.empty())
+            continue;
+        Track& track = tracks[joint];
+        track.turn = turnsPerFrame++;
+        track.move = StoreVectors(frames, &JointPose::move, track.moveHolds);
+        track.scale = StoreVectors(frames, &JointPose::scale, track.scaleHolds);
+    }
+    // The changing ones follow all that hold.
+    const auto held = std::uint32_t(vectors.size());
+    turns.resize(std::size_t(framesPerTrack) * turnsPerFrame);
+    vectors.resize(held + std::size_t(framesPerTrack) * changingPerFrame);
+    for (std::size_t joint = 0; joint < framesByJoint.size(); ++joint) {
+        Track& track = tracks[joint];
+        track.move += track.moveHolds ? 0 : held;
+        track.scale += track.scaleHolds ? 0 : held;
+        for (std::uint32_t at = 0; at < std::uint32_t(framesByJoint[joint].size()); ++at) {
+            const JointPose& frame = framesByJoint[joint][at];
+            turns[track.turn + at * turnsPerFrame] = frame.turn;
+            if (!track.moveHolds)
+                vectors[track.move + at * changingPerFrame] = frame.move;
+            if (!track.scaleHolds)
+                vectors[track.scale + at * changingPerFrame] = frame.scale;
+        }
+    }
 }
 
 std::uint32_t AnimationClip::StoreVectors(const std::vector<JointPose>& frames, Vec3 JointPose::* part, bool& holds)
@@ -150,33 +192,27 @@ std::uint32_t AnimationClip::StoreVectors(const std::vector<JointPose>& frames, 
     const auto same = [](Vec3 one, Vec3 other) { return std::memcmp(&one, &other, sizeof(Vec3)) == 0; };
     const Vec3 first = frames.front().*part;
     holds = std::ranges::all_of(frames, [&](const JointPose& frame) { return same(frame.*part, first); });
-    if (holds) {
-        for (const Track& track : tracks) {
-            if (track.turns != Unmoved && track.moveHolds && same(vectors[track.moves], first))
-                return track.moves;
-            if (track.turns != Unmoved && track.scaleHolds && same(vectors[track.scales], first))
-                return track.scales;
-        }
-        vectors.push_back(first);
-        return std::uint32_t(vectors.size() - 1);
-    }
-    const auto at = std::uint32_t(vectors.size());
-    for (const JointPose& frame : frames)
-        vectors.push_back(frame.*part);
-    return at;
+    if (!holds)
+        return changingPerFrame++;
+    const auto shared = std::ranges::find_if(vectors, [&](Vec3 one) { return same(one, first); });
+    if (shared != vectors.end())
+        return std::uint32_t(shared - vectors.begin());
+    vectors.push_back(first);
+    return std::uint32_t(vectors.size() - 1);
 }
 
 JointPose AnimationClip::Sample(int joint, float seconds, const JointPose& beneath) const
 {
     const Track& track = tracks[joint];
-    if (track.turns == Unmoved)
+    if (track.turn == Unmoved)
         return beneath;
     const float laps = seconds / length;
     const float position = (loops ? laps - std::floor(laps) : Clamp01(laps)) * float(framesPerTrack - 1);
     const std::uint32_t frame = std::min(std::uint32_t(position), framesPerTrack - 2);
     const auto pose = [&](std::uint32_t at) {
-        return JointPose{vectors[track.moves + (track.moveHolds ? 0 : at)], turns[track.turns + at],
-                         vectors[track.scales + (track.scaleHolds ? 0 : at)]};
+        return JointPose{vectors[track.move + (track.moveHolds ? 0 : at * changingPerFrame)],
+                         turns[track.turn + at * turnsPerFrame],
+                         vectors[track.scale + (track.scaleHolds ? 0 : at * changingPerFrame)]};
     };
     return Mix(pose(frame), pose(frame + 1), position - float(frame));
 }

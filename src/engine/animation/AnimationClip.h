@@ -30,20 +30,23 @@ public:
 
     // The joint `seconds` after the clip began, or `beneath` when the clip leaves it alone.
     JointPose Sample(int joint, float seconds, const JointPose& beneath = {}) const;
-    bool Moves(int joint) const { return tracks[joint].turns != Unmoved; }
+    bool Moves(int joint) const { return tracks[joint].turn != Unmoved; }
 
 private:
     static constexpr std::uint32_t Unmoved = UINT32_MAX;
 
-    // A joint's frames. Most joints only turn, so a move or a scale that holds throughout is kept once, among
-    // the few that the clip's joints share, and reading a pose fetches little but the turns.
+    // The frames lie moment by moment, so that a pose read at one moment fetches one run of memory for a
+    // joint and its neighbours: a hand and its arm, or the whole body. Most joints only turn, so a move or a
+    // scale that holds throughout is kept once, among the few that the clip's joints share, and reading a pose
+    // fetches little but the turns.
     struct Track {
-        std::uint32_t turns = Unmoved;       // where its first frame lies in `turns`
-        std::uint32_t moves = 0, scales = 0; // where its first frame, or the one that holds, lies in `vectors`
+        std::uint32_t turn = Unmoved;      // its place among each moment's turns
+        std::uint32_t move = 0, scale = 0; // in `vectors`: the one that holds, or the first moment's
         bool moveHolds = true, scaleHolds = true;
     };
 
-    Track Store(const std::vector<JointPose>& frames);
+    // Lays the frames out moment by moment, the joints in `order`.
+    void Store(const std::vector<std::vector<JointPose>>& framesByJoint, const std::vector<std::size_t>& order);
     std::uint32_t StoreVectors(const std::vector<JointPose>& frames, Vec3 JointPose::* part, bool& holds);
 
     float length = 1;
@@ -52,8 +55,10 @@ private:
     // Every track has this many frames, evenly apart: the first at 0 and the last at `length`.
     std::uint32_t framesPerTrack = 2;
     std::vector<Track> tracks; // by joint
-    std::vector<Quat> turns;   // every track's, one after another
-    std::vector<Vec3> vectors; // moves and scales
+    std::uint32_t turnsPerFrame = 0, changingPerFrame = 0;
+    std::vector<Quat> turns; // moment after moment
+    // The moves and scales that hold, then those that change, moment after moment.
+    std::vector<Vec3> vectors;
 };
 
 } // namespace Reelmoor

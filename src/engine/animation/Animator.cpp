@@ -59,14 +59,15 @@ Animator::Animator(std::string_view graph) : AnimationPlayback(AnimationGraph::L
 
 SceneObject& Animator::Socket(std::string_view name)
 {
-    for (const Follower& follower : followers)
-        if (follower.socket.name == name && follower.object)
-            return *follower.object;
+    for (std::size_t i = 0; i < followers.size(); ++i)
+        if (followerSockets[i] == name && followers[i].object)
+            return *followers[i].object;
 
     const Skeleton::Socket* socket = Rig().FindSocket(name);
     if (!socket)
         throw std::invalid_argument(fmt::format("No socket is called \"{}\"", name));
-    followers.push_back({*socket, Object().AddChild(socket->name)});
+    followers.push_back({socket->joint, socket->position, socket->rotation, Object().AddChild(socket->name)});
+    followerSockets.push_back(socket->name);
     MoveSockets();
     return *followers.back().object;
 }
@@ -107,13 +108,14 @@ void Animator::Step(float deltaTime)
 
 void Animator::MoveSockets()
 {
-    for (const auto& [socket, object] : followers) {
+    for (const Follower& follower : followers) {
+        SceneObject* object = follower.object.Get();
         if (!object)
             continue;
-        const Mat4 joint = JointMatrix(socket.joint);
-        object->SetLocalPosition(TransformPoint(joint, socket.position));
+        const Mat4 joint = JointMatrix(follower.joint);
+        object->SetLocalPosition(TransformPoint(joint, follower.position));
         // By its axes, so that a stretched limb does not stretch what it holds.
-        object->SetLocalRotation(LookRotation(Vec3(joint[2]), Vec3(joint[1])) * socket.rotation);
+        object->SetLocalRotation(LookRotation(Vec3(joint[2]), Vec3(joint[1])) * follower.rotation);
     }
 }
 

@@ -25,8 +25,11 @@ public:
 private:
     friend class AnimationSystem;
 
+    // Only what a frame reads, on one line; the names lie apart.
     struct Follower {
-        Skeleton::Socket socket;
+        int joint = 0;
+        Vec3 position;
+        Quat rotation;
         Ref<SceneObject> object;
     };
 
@@ -38,6 +41,7 @@ private:
     void MoveSockets();
 
     std::vector<Follower> followers;
+    std::vector<std::string> followerSockets; // beside each follower, its socket's name
 };
 
 } // namespace Reelmoor

@@ -106,7 +106,9 @@ void NavAgent::Plan(float dt)
 {
     sinceSearch += dt;
     const bool isDue = repath.mode == RepathPolicy::Mode::EveryPeriod && sinceSearch >= repath.period;
-    if (canSearch && (!plannedFor || isDue))
+    // The crowd has just put it on the graph, so a search for the destination it already planned for would
+    // find nothing to do, and is not begun.
+    if (canSearch && (!plannedFor || isDue) && plannedFor != destination)
         SearchPath();
     if (plannedFor && std::exchange(destinationMoved, false))
         follower->DragGoal(*destination);

@@ -3,6 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
+#include <bit>
+#include <set>
+
 namespace Reelmoor {
 namespace {
 
@@ -94,6 +97,41 @@ TEST_F(AnimatorTest, TheGraphsOfARigShareTheirClips)
     };
     ASSERT_NE(idleOf("person/bot"), nullptr);
     EXPECT_EQ(idleOf("person/bot"), idleOf("person/npc"));
+}
+
+// Every clip of the people's rig, read at moments between its frames and past its end, joint by joint. The
+// figure was taken from the clips as they were read before their frames were laid out moment by moment: a
+// sample that differs in the last bit of one number changes every picture of a person.
+TEST_F(AnimatorTest, EveryClipOfTheRigSamplesTheSameToTheBit)
+{
+    std::set<const AnimationClip*> clips;
+    const auto graph = AnimationGraph::Load("person/player");
+    for (const std::string_view name : {"person/player", "person/bot", "person/npc"})
+        for (const auto& layer : AnimationGraph::Load(name)->layers)
+            for (const auto& state : layer.states)
+                for (const auto& motion : state.motions)
+                    clips.insert(motion.clip.get());
+    ASSERT_GT(clips.size(), 10u);
+
+    // Summed clip by clip, so that the figure does not hang on where the clips lie.
+    std::uint64_t sum = 0;
+    const JointPose beneath{Vec3(0.5f), AngleAxis(30.f, axis::Up), Vec3(2)};
+    for (const AnimationClip* clip : clips) {
+        std::uint64_t bits = 14695981039346656037ULL;
+        const auto mix = [&](float value) { bits = (bits ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ULL; };
+        for (int joint = 0; joint < int(graph->skeleton.joints.size()); ++joint)
+            for (int step = 0; step <= 60; ++step) {
+                const JointPose pose = clip->Sample(joint, clip->Length() * float(step) / 47, beneath);
+                for (int i = 0; i < 3; ++i) {
+                    mix(pose.move[i]);
+                    mix(pose.scale[i]);
+                }
+                for (int i = 0; i < 4; ++i)
+                    mix(pose.turn[i]);
+            }
+        sum += bits;
+    }
+    EXPECT_EQ(sum, 4614032338821386526U);
 }
 
 } // namespace
