@@ -53,6 +53,17 @@ public:
     static void TakeEdited(std::vector<Transform*>& into);
     // Counts the changes of parent anywhere, so that a chain of ancestors known at one count still holds.
     static std::uint64_t Reparentings() { return reparentings; }
+    // Counts the edits to every transform. While UneditedSince(count) holds, neither this transform nor any
+    // ancestor has changed since EditCount() was `count`: it has kept every placement, local or world. The walk
+    // reads one line of each, which is cheaper than looking at what they hold.
+    static std::uint64_t EditCount() { return edits; }
+    bool UneditedSince(std::uint64_t count) const
+    {
+        for (const Transform* link = this; link; link = link->parentTransform)
+            if (link->editedAt > count)
+                return false;
+        return true;
+    }
 
 protected:
     Transform() = default;
@@ -63,7 +74,7 @@ protected:
 private:
     void NoteEdit()
     {
-        ++edits;
+        editedAt = ++edits;
         if (watched && listedIn != listing) {
             listedIn = listing;
             listedAt = edited.size();
@@ -86,6 +97,7 @@ private:
     mutable std::uint32_t version = 0, parentVersion = 0;
     mutable bool changed = true;
     mutable bool watched = false;
+    std::uint64_t editedAt = 0; // the count of edits at its own latest
     mutable Quat worldRotation;
     Quat rotation;
     Vec3 position, scale{1};

@@ -1,6 +1,8 @@
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Reelmoor {
 namespace {
 
@@ -157,6 +159,34 @@ TEST_F(SceneTest, AReadPlacementFollowsEveryLaterMoveAbove)
     leaf.SetParent(&elsewhere, SceneObject::Keep::LocalPlacement);
     EXPECT_THAT(leaf.Position(), IsNear({0, 10, 1}));
     EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
+}
+
+// A follower that skips its work while nothing above it was edited must hear of every edit in the chain,
+// and of none that set what was already there.
+TEST_F(SceneTest, AnEditAnywhereAboveATransformEndsItsStillness)
+{
+    SceneObject& top = SceneObject::Create("Top");
+    SceneObject& middle = top.AddChild("Middle");
+    SceneObject& leaf = middle.AddChild("Leaf");
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"nothing", [] { return true; }},
+        {"an edit beside it", [&] { return elsewhere.SetPosition({1, 2, 3}), true; }},
+        {"the same turn set again", [&] { return middle.SetLocalRotation(middle.LocalRotation()), true; }},
+        {"the same place set again", [&] { return top.SetPosition(top.Position()), true; }},
+        {"its own move", [&] { return leaf.SetLocalPosition({0, 1, 0}), false; }},
+        {"its parent's turn", [&] { return middle.SetLocalEulerAngles({0, 30, 0}), false; }},
+        {"the top's scale", [&] { return top.SetLocalScale(2), false; }},
+        {"the top's move", [&] { return top.SetPosition({4, 0, 0}), false; }},
+        {"a new parent", [&] { return leaf.SetParent(&elsewhere), false; }},
+        {"a move of the new parent", [&] { return elsewhere.SetPosition({0, 0, 9}), false; }},
+    };
+    for (const auto& [what, edit] : cases) {
+        const std::uint64_t mark = Transform::EditCount();
+        const bool keepsStill = edit();
+        EXPECT_EQ(leaf.UneditedSince(mark), keepsStill) << what;
+        EXPECT_TRUE(leaf.UneditedSince(Transform::EditCount())) << what;
+    }
 }
 
 TEST_F(SceneTest, AFailingCallbackIsCountedAndPlayGoesOn)
