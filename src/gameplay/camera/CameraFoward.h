@@ -16,9 +16,9 @@ public:
         if (!main)
             return;
         const Vec3 forward = main->Object().Forward();
-        // Nothing above it or in it edited since it was last seen facing the camera: only the camera can have
-        // turned, and this is cheaper than looking at the turns themselves.
-        if (facing && forward == facing->forward && Object().UneditedSince(facedAt))
+        // Nothing above it or in it turned since it was last seen facing the camera: only the camera can have,
+        // and this is cheaper than working the turns out.
+        if (facing && forward == facing->forward && Object().UnturnedSince(facedAt))
             return;
         // Unless the camera or the parent turned, or something else turned it, the same turn would come again.
         const Facing now{forward, Object().ParentRotation(), Object().LocalRotation()};

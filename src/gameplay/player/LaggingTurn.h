@@ -21,8 +21,8 @@ private:
     void LateUpdate() override
     {
         // Caught up under a parent that has not turned since: the sums below would set the same turn again.
-        // Nothing edited above it or in it is the cheaper sign of that, and the turns themselves the sure one.
-        if (settled && Object().UneditedSince(settledAt))
+        // Nothing turned above it or in it is the cheaper sign of that, and the turns themselves the sure one.
+        if (settled && Object().UnturnedSince(settledAt))
             return;
         const Quat parentTurn = Object().ParentRotation();
         if (settled && settled->parentTurn == parentTurn && settled->turn == Object().LocalRotation()) {

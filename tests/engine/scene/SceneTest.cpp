@@ -161,9 +161,9 @@ TEST_F(SceneTest, AReadPlacementFollowsEveryLaterMoveAbove)
     EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
 }
 
-// A follower that skips its work while nothing above it was edited must hear of every edit in the chain,
-// and of none that set what was already there.
-TEST_F(SceneTest, AnEditAnywhereAboveATransformEndsItsStillness)
+// A follower that skips its work while nothing above it has turned must hear of every turn in the chain and of
+// every change of parent, and of no move, no scaling and no turn that set what was already there.
+TEST_F(SceneTest, ATurnAnywhereAboveATransformEndsItsStillness)
 {
     SceneObject& top = SceneObject::Create("Top");
     SceneObject& middle = top.AddChild("Middle");
@@ -171,21 +171,22 @@ TEST_F(SceneTest, AnEditAnywhereAboveATransformEndsItsStillness)
     SceneObject& elsewhere = SceneObject::Create("Elsewhere");
     const std::pair<const char*, std::function<bool()>> cases[] = {
         {"nothing", [] { return true; }},
-        {"an edit beside it", [&] { return elsewhere.SetPosition({1, 2, 3}), true; }},
+        {"a turn beside it", [&] { return elsewhere.SetEulerAngles({0, 45, 0}), true; }},
         {"the same turn set again", [&] { return middle.SetLocalRotation(middle.LocalRotation()), true; }},
-        {"the same place set again", [&] { return top.SetPosition(top.Position()), true; }},
-        {"its own move", [&] { return leaf.SetLocalPosition({0, 1, 0}), false; }},
+        {"its own move", [&] { return leaf.SetLocalPosition({0, 1, 0}), true; }},
+        {"the top's move and scale", [&] { return top.SetPosition({4, 0, 0}), top.SetLocalScale(2), true; }},
+        {"its own turn", [&] { return leaf.SetLocalEulerAngles({10, 0, 0}), false; }},
         {"its parent's turn", [&] { return middle.SetLocalEulerAngles({0, 30, 0}), false; }},
-        {"the top's scale", [&] { return top.SetLocalScale(2), false; }},
-        {"the top's move", [&] { return top.SetPosition({4, 0, 0}), false; }},
+        {"the top's turn", [&] { return top.SetEulerAngles({0, 0, 5}), false; }},
         {"a new parent", [&] { return leaf.SetParent(&elsewhere), false; }},
-        {"a move of the new parent", [&] { return elsewhere.SetPosition({0, 0, 9}), false; }},
+        {"a turn of the new parent", [&] { return elsewhere.SetEulerAngles({0, 90, 0}), false; }},
+        {"a turn of the old parent", [&] { return middle.SetLocalEulerAngles({0, 60, 0}), true; }},
     };
     for (const auto& [what, edit] : cases) {
         const std::uint64_t mark = Transform::EditCount();
         const bool keepsStill = edit();
-        EXPECT_EQ(leaf.UneditedSince(mark), keepsStill) << what;
-        EXPECT_TRUE(leaf.UneditedSince(Transform::EditCount())) << what;
+        EXPECT_EQ(leaf.UnturnedSince(mark), keepsStill) << what;
+        EXPECT_TRUE(leaf.UnturnedSince(Transform::EditCount())) << what;
     }
 }
 

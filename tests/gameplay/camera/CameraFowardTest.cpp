@@ -34,6 +34,7 @@ TEST_F(CameraFowardTest, ASignAtRestFacesTheCameraAgainAfterAnyTurn)
     ExpectFacing("from the start");
     const std::pair<const char*, std::function<void()>> turns[] = {
         {"the camera", [&] { eye.SetEulerAngles({10, 60, 0}); }},
+        {"a move of the post", [&] { post.SetPosition({3, 1, 2}); }},
         {"the post", [&] { post.SetEulerAngles({0, -45, 0}); }},
         {"the arm", [&] { arm.SetLocalEulerAngles({20, 0, 0}); }},
         {"the sign itself", [&] { sign.SetLocalEulerAngles({0, 90, 0}); }},
