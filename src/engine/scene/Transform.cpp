@@ -43,6 +43,7 @@ void Transform::SetLocalRotation(Quat value)
     rotation = glm::normalize(value);
     changed = true;
     NoteEdit();
+    turnedAt = edits;
 }
 
 void Transform::SetLocalScale(Vec3 value)
@@ -122,6 +123,7 @@ void Transform::SetParentTransform(const Transform* value, bool keepWorldPlaceme
     ++reparentings;
     changed = true;
     NoteEdit();
+    turnedAt = edits;
 }
 
 } // namespace Reelmoor

@@ -53,6 +53,17 @@ public:
     static void TakeEdited(std::vector<Transform*>& into);
     // Counts the changes of parent anywhere, so that a chain of ancestors known at one count still holds.
     static std::uint64_t Reparentings() { return reparentings; }
+    // Counts the edits to every transform. While UnturnedSince(count) holds, neither this transform nor any
+    // ancestor has turned or changed parent since EditCount() was `count`, so Rotation() and ParentRotation()
+    // stand as they were. The walk reads one line of each, which is cheaper than working the turns out.
+    static std::uint64_t EditCount() { return edits; }
+    bool UnturnedSince(std::uint64_t count) const
+    {
+        for (const Transform* link = this; link; link = link->parentTransform)
+            if (link->turnedAt > count)
+                return false;
+        return true;
+    }
 
 protected:
     Transform() = default;
@@ -86,6 +97,7 @@ private:
     mutable std::uint32_t version = 0, parentVersion = 0;
     mutable bool changed = true;
     mutable bool watched = false;
+    std::uint64_t turnedAt = 0; // the count of edits at its latest turn or change of parent
     mutable Quat worldRotation;
     Quat rotation;
     Vec3 position, scale{1};

@@ -15,12 +15,18 @@ public:
     {
         if (!main)
             return;
-        // Unless the camera or the parent turned, or something else turned it, the same turn would come again.
-        const Facing now{main->Object().Forward(), Object().ParentRotation(), Object().LocalRotation()};
-        if (now == facing)
+        const Vec3 forward = main->Object().Forward();
+        // Nothing above it or in it turned since it was last seen facing the camera: only the camera can have,
+        // and this is cheaper than working the turns out.
+        if (facing && forward == facing->forward && Object().UnturnedSince(facedAt))
             return;
-        Object().SetForward(now.forward);
-        facing = Facing{now.forward, now.parentTurn, Object().LocalRotation()};
+        // Unless the camera or the parent turned, or something else turned it, the same turn would come again.
+        const Facing now{forward, Object().ParentRotation(), Object().LocalRotation()};
+        if (now != facing) {
+            Object().SetForward(now.forward);
+            facing = Facing{now.forward, now.parentTurn, Object().LocalRotation()};
+        }
+        facedAt = Transform::EditCount();
     }
 
 private:
@@ -34,6 +40,7 @@ private:
 
     Ref<Camera> main;
     std::optional<Facing> facing;
+    std::uint64_t facedAt = 0; // the count of edits when it was last seen facing the camera
 };
 
 } // namespace Reelmoor

@@ -21,16 +21,23 @@ private:
     void LateUpdate() override
     {
         // Caught up under a parent that has not turned since: the sums below would set the same turn again.
-        const Quat parentTurn = Object().ParentRotation();
-        if (settled && settled->parentTurn == parentTurn && settled->turn == Object().LocalRotation())
+        // Nothing turned above it or in it is the cheaper sign of that, and the turns themselves the sure one.
+        if (settled && Object().UnturnedSince(settledAt))
             return;
+        const Quat parentTurn = Object().ParentRotation();
+        if (settled && settled->parentTurn == parentTurn && settled->turn == Object().LocalRotation()) {
+            settledAt = Transform::EditCount();
+            return;
+        }
         const float wanted = ToEuler(parentTurn).y;
         const float lag = DeltaAngle(wanted, yaw) * std::exp(-rate * Time::Delta());
         yaw = wanted + (std::abs(lag) > 0.01f ? lag : 0);
         Object().SetLocalEulerAngles({0, yaw - wanted, 0});
         settled.reset();
-        if (yaw == wanted)
+        if (yaw == wanted) {
             settled = Settled{parentTurn, Object().LocalRotation()};
+            settledAt = Transform::EditCount();
+        }
     }
 
     struct Settled {
@@ -39,6 +46,7 @@ private:
 
     float rate, yaw = 0;
     std::optional<Settled> settled;
+    std::uint64_t settledAt = 0; // the count of edits when it was last seen settled
 };
 
 } // namespace Reelmoor

@@ -1,6 +1,8 @@
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Reelmoor {
 namespace {
 
@@ -157,6 +159,35 @@ TEST_F(SceneTest, AReadPlacementFollowsEveryLaterMoveAbove)
     leaf.SetParent(&elsewhere, SceneObject::Keep::LocalPlacement);
     EXPECT_THAT(leaf.Position(), IsNear({0, 10, 1}));
     EXPECT_THAT(leaf.Forward(), IsNear(axis::Forward));
+}
+
+// A follower that skips its work while nothing above it has turned must hear of every turn in the chain and of
+// every change of parent, and of no move, no scaling and no turn that set what was already there.
+TEST_F(SceneTest, ATurnAnywhereAboveATransformEndsItsStillness)
+{
+    SceneObject& top = SceneObject::Create("Top");
+    SceneObject& middle = top.AddChild("Middle");
+    SceneObject& leaf = middle.AddChild("Leaf");
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"nothing", [] { return true; }},
+        {"a turn beside it", [&] { return elsewhere.SetEulerAngles({0, 45, 0}), true; }},
+        {"the same turn set again", [&] { return middle.SetLocalRotation(middle.LocalRotation()), true; }},
+        {"its own move", [&] { return leaf.SetLocalPosition({0, 1, 0}), true; }},
+        {"the top's move and scale", [&] { return top.SetPosition({4, 0, 0}), top.SetLocalScale(2), true; }},
+        {"its own turn", [&] { return leaf.SetLocalEulerAngles({10, 0, 0}), false; }},
+        {"its parent's turn", [&] { return middle.SetLocalEulerAngles({0, 30, 0}), false; }},
+        {"the top's turn", [&] { return top.SetEulerAngles({0, 0, 5}), false; }},
+        {"a new parent", [&] { return leaf.SetParent(&elsewhere), false; }},
+        {"a turn of the new parent", [&] { return elsewhere.SetEulerAngles({0, 90, 0}), false; }},
+        {"a turn of the old parent", [&] { return middle.SetLocalEulerAngles({0, 60, 0}), true; }},
+    };
+    for (const auto& [what, edit] : cases) {
+        const std::uint64_t mark = Transform::EditCount();
+        const bool keepsStill = edit();
+        EXPECT_EQ(leaf.UnturnedSince(mark), keepsStill) << what;
+        EXPECT_TRUE(leaf.UnturnedSince(Transform::EditCount())) << what;
+    }
 }
 
 TEST_F(SceneTest, AFailingCallbackIsCountedAndPlayGoesOn)
