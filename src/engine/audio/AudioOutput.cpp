@@ -62,6 +62,10 @@ void AudioOutput::Prepare(std::vector<SharedClip> clips)
 {
     if (!isOpen && !IsOpening())
         return;
+    if (toOpen) {
+        toPrepare.insert(toPrepare.end(), clips.begin(), clips.end());
+        return;
+    }
     preparers.emplace_back([clips = std::move(clips)](const std::stop_token& stop) {
         for (const SharedClip& clip : clips)
             if (!stop.stop_requested())
@@ -112,6 +116,7 @@ void AudioOutput::Run(Phase phase)
     if (toOpen && Time::FrameCount() > 1) {
         toOpen = false;
         opening = std::async(std::launch::async, MixerLibrary::Load);
+        Prepare(std::exchange(toPrepare, {}));
     } else if (IsReady(opening)) {
         OpenDevice(opening.get());
     }

@@ -20,8 +20,9 @@ public:
 
     static AudioOutput& Current() { return Runtime::Get<AudioOutput>(); }
 
-    // The mixer is read in on a thread of its own once the game has shown its first picture, and the device opens at
-    // the frame after: so the game starts sooner, and sounds asked for until then wait, as for their samples.
+    // The mixer is read in, and the clips prepared so far are rendered, on threads of their own once the game has shown
+    // its first picture, and the device opens a frame or so after: so the game starts sooner. Sounds asked for until
+    // then wait, as for their samples.
     void Open();
     bool IsOpening() const { return toOpen || opening.valid(); }
     bool IsOpen() const { return isOpen; }
@@ -56,7 +57,8 @@ private:
     void StartIfReady(int index);
     void Release(int index);
 
-    bool toOpen = false; // from the second frame on
+    bool toOpen = false;               // from the second frame on
+    std::vector<SharedClip> toPrepare; // until then
     std::future<const MixerLibrary*> opening;
     const MixerLibrary* mixer = nullptr; // while the device is open
     bool isOpen = false;
