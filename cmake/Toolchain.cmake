@@ -31,7 +31,8 @@ add_compile_options(-Wall -Wextra -Werror
                     -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-deprecated-declarations)
 # No fused multiply-add: the same seed must give the same game in every build.
 add_compile_options(-ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=lld)
+# A library that nothing calls is not loaded at start: the loader would bind it, and search it for every symbol after.
+add_link_options(-fuse-ld=lld LINKER:--as-needed)
 
 option(REELMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(REELMOOR_SANITIZE)

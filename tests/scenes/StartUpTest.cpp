@@ -74,6 +74,19 @@ TEST_F(StartUpTest, ADrawnLoadingScreenWorksThroughTheWarmUp)
     EXPECT_EQ(warmedUp, 1);
 }
 
+// A driver may draw a frame after the frame's work, its end included, and the first picture must have the machine.
+TEST_F(StartUpTest, TheStartUpWorkersWaitForTheFirstPictureHoweverItIsDrawn)
+{
+    StartWith("");
+    int started = 0;
+    auto& loading = *Scene::Current().Find<LoadingScene>();
+    loading.onFirstFrameDone = {loading, [&] { ++started; }};
+    RunFrames();
+    EXPECT_EQ(started, 0);
+    RunFrames();
+    EXPECT_EQ(started, 1);
+}
+
 // Each answer of the services comes a frame after the last, so a long frame then would hold the boot up.
 TEST_F(StartUpTest, TheWarmUpStandsAsideWhileTheRemoteValuesAreFetched)
 {

@@ -4,11 +4,14 @@
 #include "engine/scene/Runtime.h"
 
 #include <array>
+#include <future>
 #include <thread>
 
 struct Mix_Chunk;
 
 namespace Reelmoor {
+
+struct MixerLibrary;
 
 // The sound device. Until it is opened, and when it cannot be, the game plays silent and goes just the same.
 class AudioOutput : public System {
@@ -17,7 +20,11 @@ public:
 
     static AudioOutput& Current() { return Runtime::Get<AudioOutput>(); }
 
-    bool Open();
+    // The mixer is read in, and the clips prepared so far are rendered, on threads of their own once the game has shown
+    // its first picture, and the device opens a frame or so after: so the game starts sooner. Sounds asked for until
+    // then wait, as for their samples.
+    void Open();
+    bool IsOpening() const { return toOpen || opening.valid(); }
     bool IsOpen() const { return isOpen; }
     // Renders the clips in the background, so that none is late when it is first played.
     void Prepare(std::vector<SharedClip> clips);
@@ -45,10 +52,15 @@ private:
         float volume = 0, wantedVolume = 0;
     };
 
+    void OpenDevice(const MixerLibrary* library);
     bool IsFree(int index) const;
     void StartIfReady(int index);
     void Release(int index);
 
+    bool toOpen = false;               // from the second frame on
+    std::vector<SharedClip> toPrepare; // until then
+    std::future<const MixerLibrary*> opening;
+    const MixerLibrary* mixer = nullptr; // while the device is open
     bool isOpen = false;
     std::array<Channel, 24> channels;
     std::vector<std::jthread> preparers;

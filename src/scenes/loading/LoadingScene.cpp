@@ -54,9 +54,10 @@ Wait LoadingScene::UntilOrTimeLimit(std::function<bool()> condition) const
     return Until([this, condition = std::move(condition)] { return condition() || time_count > limitSeconds; });
 }
 
+// The next frame, since a driver that draws a frame apart from its work draws it after the frame's end.
 Routine LoadingScene::AwaitFirstFrame()
 {
-    co_await EndOfFrame();
+    co_await NextFrame();
     onFirstFrameDone();
 }
 

@@ -73,8 +73,17 @@ TEST_F(SoundTest, TheTwoSwitchesMuteTheirOwnSources)
 
 TEST_F(SoundTest, ADeviceGetsTheSoundAndNoDeviceIsSilence)
 {
+    AudioOutput& output = AudioOutput::Current();
+    const auto open = [&] {
+        output.Open();
+        for (int tries = 0; tries < 500 && output.IsOpening(); ++tries) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return output.IsOpen();
+    };
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    EXPECT_FALSE(AudioOutput::Current().Open());
+    EXPECT_FALSE(open());
     std::promise<void> gate;
     const SharedClip tone = std::make_shared<AudioClip>("tone", 1, [opened = gate.get_future().share()] {
         opened.wait_for(std::chrono::seconds(5));
@@ -87,8 +96,9 @@ TEST_F(SoundTest, ADeviceGetsTheSoundAndNoDeviceIsSilence)
     const auto file = folder.Path() / "sound.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ASSERT_TRUE(AudioOutput::Current().Open());
-    source.PlayOneShot(tone);
+    output.Open();
+    source.PlayOneShot(tone); // before the device is open
+    ASSERT_TRUE(open());
     EXPECT_FALSE(tone->IsReady()) << "playing waited for the samples";
     gate.set_value();
     const auto written = [&] { return ReadFile(file).find("\x34\x12\x34\x12") != std::string::npos; };
