@@ -19,6 +19,8 @@ gl::State StateFor(const MeshDraw& draw)
 
 } // namespace
 
+MeshPass::MeshPass(const View& view, const Lighting& lighting) : view(view), lighting(lighting), frustum(view) {}
+
 void MeshPass::Draw(const MeshDraw& draw)
 {
     const bool jointed = draw.pose && *draw.pose, isOutline = draw.outlineWidth > 0;
@@ -44,7 +46,13 @@ void MeshPass::Draw(const MeshDraw& draw)
         .Set("additive", float(!isOutline && material.additive))
         .Set("outlineWidth", draw.outlineWidth);
     gl::SetState(StateFor(draw));
-    isOutline ? draw.mesh->DrawHull() : draw.mesh->DrawSurface();
+    // A posed mesh leaves the bounds of its pieces.
+    if (isOutline)
+        draw.mesh->DrawHull();
+    else if (jointed)
+        draw.mesh->DrawSurface();
+    else
+        draw.mesh->DrawSurface(frustum, draw.transform);
 }
 
 Shader& MeshPass::Use(std::string_view variant)
