@@ -14,7 +14,10 @@ uniform mat4 placements[1];
 
 uniform vec4 sunColor, skyFill, equatorFill, groundFill;
 uniform vec4 tint;
-uniform float glow, opaque, additive, outlineWidth;
+uniform float glow, opaque, additive;
+#ifdef OUTLINE
+uniform float outlineWidth;
+#endif
 
 out vec4 shade;
 #ifdef DISSOLVING
@@ -36,9 +39,12 @@ void main()
     mat4 placement = placements[int(joint)];
     vec3 normal = mat3(placement) * normalAndGlow.xyz;
     normal *= inversesqrt(max(dot(normal, normal), 1e-12));
-    vec3 point = (placement * vec4(position, 1.0)).xyz + normal * outlineWidth;
+    vec3 point = (placement * vec4(position, 1.0)).xyz;
+#ifdef OUTLINE
+    point += normal * outlineWidth;
     // An outline stands back from the eye, so that it shows round the silhouette and not in every crease.
     point += normalize(point - eye) * (outlineWidth * 4.0);
+#endif
     gl_Position = viewProjection * vec4(point, 1.0);
 
 #ifdef DISSOLVING
@@ -46,7 +52,11 @@ void main()
 #endif
 
     float shine = min(normalAndGlow.w + glow, 1.0);
-    vec3 lit = outlineWidth > 0.0 ? tint.rgb : color.rgb * tint.rgb * mix(Light(normal), vec3(1.0), shine);
+#ifdef OUTLINE
+    vec3 lit = tint.rgb;
+#else
+    vec3 lit = color.rgb * tint.rgb * mix(Light(normal), vec3(1.0), shine);
+#endif
     lit = mix(lit, hazeColor.rgb, Haze(point) * (1.0 - 0.6 * shine));
     float alpha = max(color.a * tint.a, opaque);
     shade = vec4(lit * alpha, alpha * (1.0 - additive));

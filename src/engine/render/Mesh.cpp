@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/View.h"
 #include "engine/render/gl/Geometry.h"
 
 #include <glm/gtc/packing.hpp>
@@ -79,6 +80,46 @@ int CountJoints(const MeshData& data)
     if (count > Mesh::MaxJoints)
         throw std::invalid_argument("a mesh has too many joints");
     return count;
+}
+
+// Scenery merged into one mesh reaches well outside the view where it is near. Cut into pieces, what lies outside
+// need not be sent to the rasteriser, which would shade its vertices all the same.
+constexpr float PieceSide = 6;
+// A large prop would otherwise be cut at nearly every triangle, and its pieces would take more room than it saves.
+constexpr std::uint32_t LeastPieceTriangles = 30, MostPieceTriangles = 600;
+// A gap of fewer triangles than this between two pieces that show is drawn all the same: a draw call costs more.
+constexpr std::size_t LeastSkippedTriangles = 60;
+// Bounds that are moved, and planes taken from a matrix, are rounded.
+constexpr float PieceSlack = 0.01f;
+
+// Runs of triangles in the order given, each within a box of PieceSide once it has the least.
+std::vector<Mesh::Piece> CutIntoPieces(std::span<const std::uint32_t> indices, std::size_t offset,
+                                       const std::vector<PackedVertex>& vertices)
+{
+    std::vector<Mesh::Piece> pieces;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        Bounds triangle;
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            triangle.Include(vertices[indices[first + corner]].position);
+        if (!pieces.empty() && pieces.back().count / 3 < MostPieceTriangles) {
+            Mesh::Piece& last = pieces.back();
+            Bounds grown = last.bounds;
+            grown.Include(triangle);
+            if (const Vec3 size = grown.Size();
+                last.count / 3 < LeastPieceTriangles || std::max({size.x, size.y, size.z}) <= PieceSide) {
+                last.bounds = grown;
+                last.count += 3;
+                continue;
+            }
+        }
+        pieces.push_back({std::uint32_t(offset + first), 3, triangle});
+    }
+    for (Mesh::Piece& piece : pieces)
+        piece.bounds = {piece.bounds.min - PieceSlack, piece.bounds.max + PieceSlack};
+    if (pieces.size() < 2)
+        pieces.clear();
+    pieces.shrink_to_fit();
+    return pieces;
 }
 
 MeshData Smoothed(MeshData data)
@@ -162,6 +203,9 @@ std::vector<std::shared_ptr<const Mesh>> Mesh::MakeForDrawing(std::span<const Me
                 vertices.push_back(packed[index]);
             indices.push_back(entry->second);
         }
+        // A posed mesh leaves its pieces' bounds, and is drawn whole.
+        if (mesh->jointCount == 1)
+            mesh->pieces = CutIntoPieces(std::span(indices).subspan(mesh->firstShared), mesh->firstShared, vertices);
     }
     shared->Keep(vertices, std::move(indices));
     return meshes;
@@ -176,16 +220,38 @@ Mesh::Mesh(MeshData source) : data(std::move(source)), bounds(data.ComputeBounds
 
 Mesh::~Mesh() = default;
 
+const Geometry& Mesh::SharedGeometry() const
+{
+    if (!shared->uploaded)
+        shared->Upload();
+    return *shared->uploaded;
+}
+
 void Mesh::DrawSurface() const
 {
-    if (shared) {
-        if (!shared->uploaded)
-            shared->Upload();
-        return shared->uploaded->Draw(firstShared, sharedCount);
-    }
+    if (shared)
+        return SharedGeometry().Draw(firstShared, sharedCount);
     if (!surface)
         surface = Upload(Pack(data.vertices), data.indices);
     surface->Draw();
+}
+
+void Mesh::DrawSurface(const Frustum& frustum, const Mat4& toWorld) const
+{
+    if (pieces.empty())
+        return DrawSurface();
+    const Geometry& geometry = SharedGeometry();
+    std::size_t first = firstShared, end = firstShared; // of the run that is to be drawn
+    for (const Piece& piece : pieces) {
+        if (!frustum.Touches(piece.bounds.Transformed(toWorld)))
+            continue;
+        if (piece.firstIndex - end >= LeastSkippedTriangles * 3) {
+            geometry.Draw(first, end - first);
+            first = piece.firstIndex;
+        }
+        end = piece.firstIndex + piece.count;
+    }
+    geometry.Draw(first, end - first);
 }
 
 void Mesh::DrawHull() const

@@ -7,6 +7,7 @@
 
 namespace Reelmoor {
 
+class Frustum;
 class Geometry;
 
 // Triangles that renderers share. Any thread may make one; it goes to the graphics device when first drawn.
@@ -30,8 +31,17 @@ public:
 
     // With the shader and state in use.
     void DrawSurface() const;
+    // The same less the runs of triangles whose bounds, placed by `toWorld`, lie wholly outside the frustum. What is
+    // drawn is drawn in the same order, so the picture is the same.
+    void DrawSurface(const Frustum& frustum, const Mat4& toWorld) const;
     // The same with its normals smoothed, so that it can be inflated without cracking.
     void DrawHull() const;
+
+    // A run of its triangles that lie close together.
+    struct Piece {
+        std::uint32_t firstIndex, count;
+        Bounds bounds;
+    };
 
 private:
     struct Shared;
@@ -39,9 +49,12 @@ private:
     MeshData data;
     std::shared_ptr<Shared> shared;               // in place of `data`
     std::size_t firstShared = 0, sharedCount = 0; // of its indices
+    std::vector<Piece> pieces;                    // of the shared indices, when there is more than one
     Bounds bounds;
     int jointCount = 1;
     mutable std::unique_ptr<Geometry> surface, hull;
+
+    const Geometry& SharedGeometry() const;
 };
 
 } // namespace Reelmoor

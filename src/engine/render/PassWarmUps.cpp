@@ -19,13 +19,21 @@ void Rehearse(const DrawList& list)
     gl::Finish();
 }
 
-void RehearseMeshes()
+// Outlines apart, since each step should be short and they are seen later.
+void RehearseMeshes(bool outlines)
 {
     MeshData triangle;
     triangle.AddTriangle({-1, 0, 3}, {0, 1, 3}, {1, 0, 3}, colors::White);
     const Mesh mesh(triangle);
     const Material solid, glass{.transparent = true};
     const Callback<std::span<Mat4>> atRest(&Graphics::Current(), [](std::span<Mat4>) {});
+    constexpr float outlineWidth = 0.05f;
+    if (outlines) {
+        Rehearse({.background = colors::Clear,
+                  .meshes = {{.mesh = &mesh, .material = &solid, .outlineWidth = outlineWidth},
+                             {.mesh = &mesh, .material = &solid, .pose = &atRest, .outlineWidth = outlineWidth}}});
+        return;
+    }
     Rehearse(
         {.background = colors::Clear,
          .meshes = {{&mesh, {}, &solid},
@@ -59,8 +67,11 @@ std::vector<std::function<void()>> PassWarmUps()
     const auto loadParticles = [] { SpriteBatch::ParticleAtlas(); };
     const auto loadClouds = [] { CloudTexture(); };
     const auto rehearseSky = [] { Rehearse({}); };
+    const auto rehearseMeshes = [] { RehearseMeshes(false); };
+    const auto rehearseOutlines = [] { RehearseMeshes(true); };
     return {
-        loadParticles, RehearseSea, loadClouds, RehearseMeshes, rehearseSky, RehearseEffects, Shader::ReleaseCompiler,
+        loadParticles, RehearseSea,     loadClouds,       rehearseMeshes,
+        rehearseSky,   RehearseEffects, rehearseOutlines, Shader::ReleaseCompiler,
     };
 }
 

@@ -139,6 +139,31 @@ TEST_F(GraphicsTest, AMeshMadeOnlyForDrawingShowsAsItsData)
     }
 }
 
+// Merged scenery reaches far outside the view: only its pieces that may show are sent, wherever it is placed.
+TEST_F(GraphicsTest, AMergedMeshSendsOnlyItsPiecesInView)
+{
+    constexpr int cells = 6; // each card has more triangles than a draw call is worth
+    MeshData row;
+    for (const float x : {-300.f, -10.f, 200.f, 10.f, 300.f})
+        for (int i = 0; i < cells * cells; ++i) {
+            const Vec2 low = Vec2(i % cells, i / cells) * (2.f / cells) - 1.f, high = low + 2.f / cells;
+            row.AddTriangle({x + low.x, low.y, 0}, {x + low.x, high.y, 0}, {x + high.x, high.y, 0}, colors::Red, 1);
+            row.AddTriangle({x + low.x, low.y, 0}, {x + high.x, high.y, 0}, {x + high.x, low.y, 0}, colors::Red, 1);
+        }
+    card.mesh = Mesh::MakeForDrawing(std::array{row}).front();
+    const struct {
+        float x;
+        int cards, drawCalls;
+    } cases[] = {{5, 2, 2}, {-195, 1, 1}, {105, 0, 0}};
+    for (const auto& [x, cards, drawCalls] : cases) {
+        card.Object().SetPosition({x, 2.5f, 10});
+        const Bitmap picture = Graphics::Current().Capture();
+        EXPECT_EQ(gl::FrameCounters().triangles, cards * 2 * cells * cells) << x;
+        EXPECT_EQ(gl::FrameCounters().drawCalls, drawCalls) << x;
+        EXPECT_EQ(std::ranges::count(picture.Pixels(), Red) > 0, cards > 0) << x;
+    }
+}
+
 TEST_F(GraphicsTest, TheLatestScreenCameraDrawsAndAVirtualOneLendsItsView)
 {
     auto& second = Spawn<Camera>();

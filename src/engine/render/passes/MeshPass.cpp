@@ -17,14 +17,23 @@ gl::State StateFor(const MeshDraw& draw)
             draw.material->doubleSided && !isOutline ? gl::Cull::None : hidden};
 }
 
+// By what a draw needs. Most draws need none, and each costs the vertex shader some work at every vertex.
+std::string_view VariantFor(bool jointed, bool dissolves, bool isOutline)
+{
+    static constexpr std::array<std::string_view, 8> variants{
+        "",        "JOINTED",         "DISSOLVING",         "JOINTED DISSOLVING",
+        "OUTLINE", "JOINTED OUTLINE", "DISSOLVING OUTLINE", "JOINTED DISSOLVING OUTLINE"};
+    return variants[int(jointed) | int(dissolves) << 1 | int(isOutline) << 2];
+}
+
 } // namespace
+
+MeshPass::MeshPass(const View& view, const Lighting& lighting) : view(view), lighting(lighting), frustum(view) {}
 
 void MeshPass::Draw(const MeshDraw& draw)
 {
     const bool jointed = draw.pose && *draw.pose, isOutline = draw.outlineWidth > 0;
-    Shader& program = Use(jointed          ? (draw.dissolves ? "JOINTED DISSOLVING" : "JOINTED")
-                          : draw.dissolves ? "DISSOLVING"
-                                           : "");
+    Shader& program = Use(VariantFor(jointed, draw.dissolves, isOutline));
     if (draw.dissolves)
         program.Set("sheer", float(draw.whollySheer));
     if (jointed) {
@@ -41,10 +50,17 @@ void MeshPass::Draw(const MeshDraw& draw)
     program.Set("tint", isOutline ? draw.outlineColor : material.tint)
         .Set("glow", material.glow)
         .Set("opaque", float(isOutline || !material.IsBlended()))
-        .Set("additive", float(!isOutline && material.additive))
-        .Set("outlineWidth", draw.outlineWidth);
+        .Set("additive", float(!isOutline && material.additive));
+    if (isOutline)
+        program.Set("outlineWidth", draw.outlineWidth);
     gl::SetState(StateFor(draw));
-    isOutline ? draw.mesh->DrawHull() : draw.mesh->DrawSurface();
+    // A posed mesh leaves the bounds of its pieces.
+    if (isOutline)
+        draw.mesh->DrawHull();
+    else if (jointed)
+        draw.mesh->DrawSurface();
+    else
+        draw.mesh->DrawSurface(frustum, draw.transform);
 }
 
 Shader& MeshPass::Use(std::string_view variant)

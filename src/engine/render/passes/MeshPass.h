@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/View.h"
 
 #include <span>
 #include <string_view>
@@ -11,7 +12,6 @@ namespace Reelmoor {
 
 class Shader;
 struct Lighting;
-struct View;
 
 // One mesh of a frame. It points at what outlasts the frame's drawing.
 struct MeshDraw {
@@ -29,7 +29,7 @@ struct MeshDraw {
 // Draws meshes, lit at their vertices, for one view.
 class MeshPass {
 public:
-    MeshPass(const View& view, const Lighting& lighting) : view(view), lighting(lighting) {}
+    MeshPass(const View& view, const Lighting& lighting);
 
     void Draw(const MeshDraw& draw);
 
@@ -38,6 +38,7 @@ private:
 
     const View& view;
     const Lighting& lighting;
+    Frustum frustum;
     Shader* shader = nullptr;
     std::string_view shaderVariant;
 };
