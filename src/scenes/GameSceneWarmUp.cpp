@@ -9,7 +9,9 @@
 #include "art/world/BakedWorld.h"
 #include "data/GameData.h"
 #include "engine/render/PassWarmUps.h"
+#include "engine/render/gl/Shader.h"
 #include "engine/storage/Assets.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/paint/Font.h"
 #include "shop/outfits/SelectAvatarPanel.h"
@@ -99,6 +101,8 @@ void StartModellingItems()
 std::vector<WarmUpStep> GameSceneWarmUp()
 {
     std::vector<WarmUpStep> steps = PassWarmUps();
+    steps.emplace_back([] { CanvasSystem::Current().RehearsePainting(); });
+    steps.emplace_back(Shader::ReleaseCompiler);
     for (const PersonRole role : {PersonRole::Player, PersonRole::Bot, PersonRole::Npc})
         steps.emplace_back([role] { Person::PrepareAnimations(role); });
     for (char32_t code = U'!'; code <= U'z'; ++code)

@@ -135,6 +135,35 @@ TEST_F(StartUpTest, TheWarmUpStandsAsideInTheFrameInWhichTheBarIsFull)
     EXPECT_LT(warmedUp, stepCount);
 }
 
+// On a first run the driver compiles as it draws, and a step takes a few hundred milliseconds. Frames that long add
+// only a tenth of a second each to game time, so the waits count real time, and no step begins that would outlast one.
+TEST_F(StartUpTest, SlowWarmUpStepsDoNotStretchTheBoot)
+{
+    // The real seconds until the ad, which stops game time, with each step taking this long.
+    const auto boot = [this](std::chrono::milliseconds step) {
+        Restart();
+        StartWith("");
+        Screen::SetSize(160, 90);
+        Scene::Current().Find<LoadingScene>()->listWarmUp = [this, step] {
+            return std::vector<WarmUpStep>(60, [this, step] {
+                ++warmedUp;
+                std::this_thread::sleep_for(step);
+            });
+        };
+        auto last = std::chrono::steady_clock::now();
+        while (!Time::Source().suspended && Time::RealNow() < 30) {
+            const auto now = std::chrono::steady_clock::now();
+            runtime->RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), true);
+        }
+        return Time::RealNow();
+    };
+    const double quick = boot(std::chrono::milliseconds(1));
+    warmedUp = 0;
+    const double slow = boot(std::chrono::milliseconds(150));
+    EXPECT_GT(warmedUp, 10);
+    EXPECT_LT(slow, quick + 0.1);
+}
+
 TEST_F(StartUpTest, TheLoadingDotsGrowTwiceASecond)
 {
     StartGame({});

@@ -3,6 +3,8 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/WorldCanvas.h"
@@ -114,6 +116,27 @@ Painter& CanvasSystem::ReadyPainter()
     if (!painter)
         painter = std::make_unique<Painter>();
     return *painter;
+}
+
+void CanvasSystem::RehearsePainting()
+{
+    constexpr float side = 16;
+    Framebuffer buffer{int(side), int(side)};
+    const Framebuffer::Binding binding(buffer);
+    // A camera's picture is seldom a power of two wide, which the driver treats as another kind of texture.
+    const Texture picture(Bitmap(3, 3, colors::White));
+    Painter& painting = ReadyPainter();
+    painting.Begin(glm::ortho(0.f, side, 0.f, side));
+    const DrawState state{.matrix = Mat4(1)};
+    const Rect square{{0, 0}, {side, side}};
+    for (const bool inWorld : {false, true}) {
+        painting.SetSurface({.toWorld = Mat4(1), .depthTest = inWorld});
+        painting.Draw(Polygon::Quad(square, {{0, 0}, {1, 1}}, colors::White), state, {.texture = &picture});
+        // Last, so that the painter is left with the atlas and not with the picture, which goes.
+        painting.Draw(Polygon::Quad(square, painting.Solid(), colors::White), state);
+        painting.Flush();
+    }
+    gl::Finish();
 }
 
 void CanvasSystem::DrawScreen()

@@ -31,6 +31,10 @@ public:
 
     // Brings every rectangle up to date with the screen's size and the layouts.
     void LayOut();
+    // Paints out of sight the ways of painting that the loading screen does not use: a camera's picture, and a
+    // canvas in the world. The driver compiles a program for each way when it is first drawn so, which on a first
+    // run takes it some 25 ms each.
+    void RehearsePainting();
     void Run(Phase phase) override;
     PhaseSet Phases() const override { return {Phase::Input, Phase::Layout}; }
 

@@ -61,11 +61,17 @@ Routine LoadingScene::AwaitFirstFrame()
     onFirstFrameDone();
 }
 
-Routine LoadingScene::Pause(float seconds)
+Routine LoadingScene::Pause(Wait wait)
 {
-    wakeTime = Time::Now() + seconds;
-    co_await Seconds(seconds);
+    pauseInRealTime = wait.kind == Wait::Kind::RealSeconds;
+    wakeTime = PauseClock() + wait.seconds;
+    co_await wait;
     wakeTime.reset();
+}
+
+double LoadingScene::PauseClock() const
+{
+    return pauseInRealTime ? Time::RealNow() : Time::Now();
 }
 
 Routine LoadingScene::Boot()
@@ -75,7 +81,7 @@ Routine LoadingScene::Boot()
     Runtime::Current().verticalSync = false;
     imgFill->SetFillAmount(0);
     time_count = 0;
-    co_await Pause(settleSeconds);
+    co_await Pause(RealSeconds(settleSeconds));
 
     remoteConfigManager->SetActive(true);
     awaitingReplies = true;
@@ -88,12 +94,12 @@ Routine LoadingScene::Boot()
     TrackingManager::TrackUserProperty("is_developer", "false");
     GameManager::Instance()->GetRemoteConfig();
     const Ref<AdManager> ads = AdManager::Instance();
-    _tweener = tween::Fill(this, *imgFill, 1, timeProgress);
-    co_await Pause(fillSeconds);
+    _tweener = tween::Fill(this, *imgFill, 1, timeProgress).InRealTime();
+    co_await Pause(RealSeconds(fillSeconds));
 
     co_await UntilOrTimeLimit([ads] { return ads->IsLoaded(AdsType::AppOpen); });
     ads->ShowAdsOpenFirt();
-    co_await Pause(afterAdSeconds);
+    co_await Pause(Seconds(afterAdSeconds));
 
     ads->InitAdsInGame(true);
     _tweener.Kill();
@@ -102,16 +108,24 @@ Routine LoadingScene::Boot()
 
 void LoadingScene::WarmUp()
 {
-    // Short enough to keep the bar moving. A share that ran past the end of a pause would hold up the boot by as
-    // much, so it stops short of it, by the rest of a frame: its routines and its drawing.
+    // Short enough to keep the bar moving. A step that ran past the end of a pause would hold up the boot by as much,
+    // so none begins unless the slowest step yet would end before it, and the rest of a frame, its routines and its
+    // drawing, after that. On a first run the driver's compiling makes a step take up to a few hundred milliseconds.
+    using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
-    constexpr Duration slice = std::chrono::milliseconds(25), restOfFrame = std::chrono::milliseconds(5);
-    const Duration share = wakeTime ? std::min(slice, Duration(*wakeTime - Time::Now()) - restOfFrame) : slice;
-    const auto deadline = std::chrono::steady_clock::now() + share;
+    constexpr auto slice = std::chrono::milliseconds(25), restOfFrame = std::chrono::milliseconds(5);
+    const Clock::time_point now = Clock::now(), deadline = now + slice;
+    std::optional<Clock::time_point> pauseEnd;
+    if (wakeTime)
+        pauseEnd = now + std::chrono::duration_cast<Clock::duration>(Duration(*wakeTime - PauseClock())) - restOfFrame;
     if (listWarmUp)
         warmUp = std::exchange(listWarmUp, nullptr)();
-    while (stepsDone < warmUp.size() && std::chrono::steady_clock::now() < deadline)
+    for (Clock::time_point start = now; stepsDone < warmUp.size() && start < deadline; start = Clock::now()) {
+        if (pauseEnd && start + slowestStep > *pauseEnd)
+            break;
         Failures::Guard(warmUp[stepsDone++]);
+        slowestStep = std::max(slowestStep, Clock::now() - start);
+    }
 }
 
 } // namespace Reelmoor

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "scenes/loading/WarmUpStep.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,11 @@ private:
     void Update() override;
 
     Routine Boot();
-    // A wait of game time that the warm-up keeps clear of.
-    Routine Pause(float seconds);
+    // A wait that the warm-up keeps clear of. The waits before the ad count real seconds, since a frame held up by a
+    // first run's shader compiling adds to game time only a tenth of a second, and would stretch them; the one after
+    // it counts game time, which the ad stops.
+    Routine Pause(Wait wait);
+    double PauseClock() const;
     Routine AwaitFirstFrame();
     void WarmUp();
     Wait UntilOrTimeLimit(std::function<bool()> condition) const;
@@ -41,7 +45,9 @@ private:
     bool awaitingReplies = false;
     std::vector<WarmUpStep> warmUp;
     std::size_t stepsDone = 0;
-    std::optional<double> wakeTime; // in game time, while a pause lasts
+    std::chrono::steady_clock::duration slowestStep{};
+    std::optional<double> wakeTime; // while a pause lasts
+    bool pauseInRealTime = false;
 };
 
 void BuildLoadingLayout(LoadingScene& scene);
