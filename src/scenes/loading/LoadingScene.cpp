@@ -109,8 +109,9 @@ Routine LoadingScene::Boot()
 void LoadingScene::WarmUp()
 {
     // Short enough to keep the bar moving. A step that ran past the end of a pause would hold up the boot by as much,
-    // so none begins unless the slowest step yet would end before it, and the rest of a frame, its routines and its
-    // drawing, after that. On a first run the driver's compiling makes a step take up to a few hundred milliseconds.
+    // so none begins unless one as slow as the last few would end before it, and the rest of a frame, its routines and
+    // its drawing, after that. On a first run the driver's compiling makes each of the first steps take up to a few
+    // hundred milliseconds; the rest take a few.
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
     constexpr auto slice = std::chrono::milliseconds(25), restOfFrame = std::chrono::milliseconds(5);
@@ -121,10 +122,10 @@ void LoadingScene::WarmUp()
     if (listWarmUp)
         warmUp = std::exchange(listWarmUp, nullptr)();
     for (Clock::time_point start = now; stepsDone < warmUp.size() && start < deadline; start = Clock::now()) {
-        if (pauseEnd && start + slowestStep > *pauseEnd)
+        if (pauseEnd && start + recentSlowest > *pauseEnd)
             break;
         Failures::Guard(warmUp[stepsDone++]);
-        slowestStep = std::max(slowestStep, Clock::now() - start);
+        recentSlowest = std::max(Clock::now() - start, recentSlowest / 2);
     }
 }
 

@@ -45,7 +45,8 @@ private:
     bool awaitingReplies = false;
     std::vector<WarmUpStep> warmUp;
     std::size_t stepsDone = 0;
-    std::chrono::steady_clock::duration slowestStep{};
+    // The slowest of the last steps, its share halved at each step since.
+    std::chrono::steady_clock::duration recentSlowest{};
     std::optional<double> wakeTime; // while a pause lasts
     bool pauseInRealTime = false;
 };
