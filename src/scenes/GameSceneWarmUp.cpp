@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/paint/Font.h"
+#include "rewards/crates/Crates.h"
 #include "shop/outfits/SelectAvatarPanel.h"
 
 #include <thread>
@@ -117,6 +118,7 @@ std::vector<WarmUpStep> GameSceneWarmUp()
     AddIconsOf<CharacterType>(steps);
     AddIconsOf<BoatType>(steps);
     AddIconsOf<PetType>(steps);
+    AddIconsOf<CrateType>(steps);
     for (const MapType island : allIslands)
         AddSprite(steps, IconOf(island));
     // The wardrobe pictures its accessories on the player's own body.
