@@ -47,7 +47,7 @@ private:
     std::size_t stepsDone = 0;
     // The slowest of the last steps, its share halved at each step since.
     std::chrono::steady_clock::duration recentSlowest{};
-    std::optional<double> wakeTime; // while a pause lasts
+    std::optional<double> wakeTime; // on PauseClock(), while a pause lasts
     bool pauseInRealTime = false;
 };
 
