@@ -138,6 +138,37 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const
     return result;
 }
 
+void Bitmap::Premultiply()
+{
+    for (Pixel& pixel : pixels)
+        pixel = pixel.Premultiplied();
+}
+
+Bitmap Bitmap::WithBorder(int border) const
+{
+    Bitmap bordered(width + 2 * border, height + 2 * border);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&At(0, y), width, &bordered.At(border, y + border));
+    bordered.RepeatEdges(border);
+    return bordered;
+}
+
+void Bitmap::RepeatEdges(int border)
+{
+    if (border == 0)
+        return;
+    const int innerWidth = width - 2 * border;
+    for (int y = border; y < height - border; ++y) {
+        Pixel* row = &At(0, y);
+        std::fill_n(row, border, row[border]);
+        std::fill_n(row + border + innerWidth, border, row[border + innerWidth - 1]);
+    }
+    for (int y = 0; y < border; ++y) {
+        std::copy_n(&At(0, border), width, &At(0, y));
+        std::copy_n(&At(0, height - border - 1), width, &At(0, height - 1 - y));
+    }
+}
+
 void Bitmap::FlipVertically()
 {
     for (int y = 0; y < height / 2; ++y)

@@ -17,6 +17,14 @@ public:
 
         static Pixel From(Color color);
         Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+        // Its colour times its alpha, rounded, which is how a texture keeps it.
+        Pixel Premultiplied() const
+        {
+            const auto times = [alpha = int(a)](std::uint8_t channel) {
+                return std::uint8_t((channel * alpha + 127) / 255);
+            };
+            return {times(r), times(g), times(b), a};
+        }
         bool operator==(const Pixel&) const = default;
     };
 
@@ -43,6 +51,12 @@ public:
     void Blit(const Bitmap& source, int x, int y, Color tint = colors::White);
     // Each pixel is the average of those it covers, so it suits making a picture smaller.
     Bitmap Resized(int newWidth, int newHeight) const;
+    // Every pixel Pixel::Premultiplied.
+    void Premultiply();
+    // A copy with `border` more pixels on every side, each the nearest pixel of the picture.
+    Bitmap WithBorder(int border) const;
+    // Makes the outermost `border` pixels on every side the nearest pixel of the picture within them.
+    void RepeatEdges(int border);
     void FlipVertically();
 
 private:

@@ -21,12 +21,29 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : width(bitmap.Width()), height
     lengths.shrink_to_fit();
 }
 
-Bitmap PackedBitmap::Unpacked() const
+Bitmap PackedBitmap::Unpacked(Unpacking way) const
 {
-    Bitmap bitmap(width, height);
-    auto next = bitmap.Pixels().begin();
+    const int border = way.border;
+    Bitmap bitmap(width + 2 * border, height + 2 * border);
+    const auto colorOf = [&](std::size_t run) { return way.premultiplied ? colors[run].Premultiplied() : colors[run]; };
+    if (border == 0) {
+        auto next = bitmap.Pixels().begin();
+        for (std::size_t run = 0; run < colors.size(); ++run)
+            next = std::fill_n(next, lengths[run], colorOf(run));
+        return bitmap;
+    }
+    // A run may go on from the end of one row to the next.
+    int x = 0, y = 0;
     for (std::size_t run = 0; run < colors.size(); ++run)
-        next = std::fill_n(next, lengths[run], colors[run]);
+        for (int left = lengths[run]; left > 0;) {
+            const int count = std::min(left, width - x);
+            std::fill_n(&bitmap.At(border + x, border + y), count, colorOf(run));
+            left -= count;
+            x += count;
+            if (x == width)
+                x = 0, ++y;
+        }
+    bitmap.RepeatEdges(border);
     return bitmap;
 }
 

@@ -16,6 +16,29 @@ TEST(PackedBitmap, KeepsEveryPixelOfLongRunsAndShortOnes)
     EXPECT_EQ(PackedBitmap(bitmap).Unpacked().Pixels(), bitmap.Pixels());
 }
 
+TEST(Bitmap, ABorderRepeatsTheNearestPixelAndUnpackingGivesItAndPremultipliesAtOnce)
+{
+    // The widest has runs that go on from one row to the next.
+    for (const auto [width, height] : {std::pair(1, 1), {3, 2}, {2, 5}, {300, 3}})
+        for (const int border : {1, 2}) {
+            Bitmap picture(width, height, colors::Red);
+            for (int i = 0; i < width * height; i += 7)
+                picture.Pixels()[std::size_t(i)] = {std::uint8_t(i), std::uint8_t(i / 256), 3, 4};
+            Bitmap expected(width + 2 * border, height + 2 * border);
+            for (int y = 0; y < expected.Height(); ++y)
+                for (int x = 0; x < expected.Width(); ++x)
+                    expected.At(x, y) =
+                        picture.At(std::clamp(x - border, 0, width - 1), std::clamp(y - border, 0, height - 1));
+            const std::string of = fmt::format("{} x {}, border {}", width, height, border);
+            EXPECT_EQ(picture.WithBorder(border).Pixels(), expected.Pixels()) << of;
+            EXPECT_EQ(PackedBitmap(picture).Unpacked({.border = border}).Pixels(), expected.Pixels()) << of;
+            expected.Premultiply();
+            EXPECT_EQ(PackedBitmap(picture).Unpacked({.border = border, .premultiplied = true}).Pixels(),
+                      expected.Pixels())
+                << of;
+        }
+}
+
 TEST(Bitmap, InvisiblePixelsDoNotStainAShrunkenPicture)
 {
     Bitmap picture(2, 1, colors::Green.WithAlpha(0));

@@ -86,11 +86,21 @@ TEST_F(PaintTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
         EXPECT_EQ(At(200 * i + 100, 100), shade(i));
 }
 
+TEST_F(PaintTest, ATranslucentPictureCoversByItsAlphaWhetherWholeOrHalved)
+{
+    // 100 pixels show the second a quarter of its size.
+    Box({0, 0}, {700, 700}).Add<Image>("plain/FFFFFF80");
+    Box({800, 0}, {100, 100}).Add<Image>("plain/FF800080");
+    Capture();
+    EXPECT_EQ(At(350, 350), "808080");
+    EXPECT_EQ(At(850, 50), "804000");
+}
+
 TEST_F(PaintTest, SmallPicturesFillTheRoomBesideALargeOneWithoutOverlapping)
 {
     // With their borders, a square of side 32 and 48 of side 8 fill an atlas of side 64 exactly.
     Atlas atlas(64);
-    const Bitmap large(30, 30), small(6, 6);
+    const Bitmap large(32, 32), small(8, 8); // borders and all
     std::vector<Rect> regions{atlas.Add({1, 0}, large).value()};
     for (int i = 1; i <= 48; ++i) {
         const auto region = atlas.Add({2, i}, small);

@@ -11,14 +11,6 @@
 namespace Reelmoor {
 namespace {
 
-Bitmap Premultiplied(Bitmap bitmap)
-{
-    for (Bitmap::Pixel& pixel : bitmap.Pixels())
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = std::uint8_t((*channel * pixel.a + 127) / 255);
-    return bitmap;
-}
-
 // Where each pixel of a side of `to` pixels samples a side of `from`: the two pixels it falls between, and the
 // second one's weight out of WeightOne.
 struct Tap {
@@ -106,10 +98,13 @@ void Texture::Update(int x, int y, const Bitmap& bitmap)
         else if (options.mipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
     };
-    if (options.premultiply)
-        send(Premultiplied(bitmap));
-    else
+    if (options.premultiply) {
+        Bitmap premultiplied = bitmap;
+        premultiplied.Premultiply();
+        send(premultiplied);
+    } else {
         send(bitmap);
+    }
 }
 
 void Texture::Bind(int unit) const

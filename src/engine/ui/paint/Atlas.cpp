@@ -5,20 +5,6 @@
 #include <algorithm>
 
 namespace Reelmoor {
-namespace {
-
-// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
-Bitmap Padded(const Bitmap& bitmap)
-{
-    Bitmap padded(bitmap.Width() + 2, bitmap.Height() + 2);
-    for (int y = 0; y < padded.Height(); ++y)
-        for (int x = 0; x < padded.Width(); ++x)
-            padded.At(x, y) =
-                bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
-    return padded;
-}
-
-} // namespace
 
 std::optional<Rect> Atlas::Find(Key key) const
 {
@@ -26,16 +12,14 @@ std::optional<Rect> Atlas::Find(Key key) const
     return region == regions.end() ? std::nullopt : std::optional(region->second);
 }
 
-std::optional<Rect> Atlas::Add(Key key, const Bitmap& bitmap)
+std::optional<Rect> Atlas::Add(Key key, const Bitmap& bordered)
 {
-    const Bitmap padded = Padded(bitmap);
-    const auto place = Place(padded.Width(), padded.Height());
+    const auto place = Place(bordered.Width(), bordered.Height());
     if (!place)
         return std::nullopt;
-    texture.Update(place->x, place->y, padded);
-    const Vec2 topLeft(place->x + 1, place->y + 1);
-    return regions[key] = {(topLeft + Vec2(0, bitmap.Height())) / float(size),
-                           (topLeft + Vec2(bitmap.Width(), 0)) / float(size)};
+    texture.Update(place->x, place->y, bordered);
+    const Vec2 topLeft = Vec2(*place + Border), picture(bordered.Width() - 2 * Border, bordered.Height() - 2 * Border);
+    return regions[key] = {(topLeft + Vec2(0, picture.y)) / float(size), (topLeft + Vec2(picture.x, 0)) / float(size)};
 }
 
 void Atlas::Clear()

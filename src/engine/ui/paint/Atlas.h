@@ -16,15 +16,19 @@ class Atlas {
 public:
     using Key = std::pair<std::uint64_t, int>; // a number for the picture's source, and its variant
 
-    explicit Atlas(int size) : texture(size, size), size(size) { Clear(); }
+    explicit Atlas(int size) : texture(size, size, {.premultiply = false}), size(size) { Clear(); }
 
     const Texture& Picture() const { return texture; }
     int LargestSide() const { return size / 2; }
 
     // The texture coordinates of the picture's bottom left and top right.
     std::optional<Rect> Find(Key key) const;
-    // Nothing when it is full.
-    std::optional<Rect> Add(Key key, const Bitmap& bitmap);
+    // Each picture comes premultiplied, as the texture keeps it, which spares a copy of it, and with a border of
+    // this many pixels repeating its edge, so that filtering never reaches a neighbour.
+    static constexpr int Border = 1;
+
+    // The picture within the border; nothing when it is full.
+    std::optional<Rect> Add(Key key, const Bitmap& bordered);
     void Clear();
 
 private:

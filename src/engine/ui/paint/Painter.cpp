@@ -84,11 +84,17 @@ Rect Painter::Picture(const SpriteArt& art, Vec2 pixels, bool grey)
     if (const auto region = atlas.Find(key))
         return *region;
     const auto halved = [halvings](int side) { return std::max(1, side >> halvings); };
+    // Most pictures, and the large ones above all, are shown whole and in colour: they are unpacked as the atlas
+    // takes them, with no copy.
+    if (halvings == 0 && !grey)
+        return Store(key, source.Unpacked({.border = Atlas::Border, .premultiplied = true}));
     Bitmap variant = source.Unpacked();
     if (halvings > 0)
         variant = variant.Resized(halved(source.Width()), halved(source.Height()));
     if (grey)
         TurnGrey(variant);
+    variant = variant.WithBorder(Atlas::Border);
+    variant.Premultiply();
     return Store(key, variant);
 }
 
@@ -97,16 +103,20 @@ Rect Painter::Picture(const Bitmap& lasting)
     // Apart from every sprite's variants, which count from 0.
     const Atlas::Key key{std::uintptr_t(&lasting), -1};
     const auto region = atlas.Find(key);
-    return region ? *region : Store(key, lasting);
+    if (region)
+        return *region;
+    Bitmap bordered = lasting.WithBorder(Atlas::Border);
+    bordered.Premultiply();
+    return Store(key, bordered);
 }
 
-Rect Painter::Store(Atlas::Key key, const Bitmap& bitmap)
+Rect Painter::Store(Atlas::Key key, const Bitmap& bordered)
 {
-    if (const auto region = atlas.Add(key, bitmap))
+    if (const auto region = atlas.Add(key, bordered))
         return *region;
     Flush();
     atlas.Clear();
-    return atlas.Add(key, bitmap).value();
+    return atlas.Add(key, bordered).value();
 }
 
 void Painter::Draw(Polygon polygon, const DrawState& state, const Brush& brush)

@@ -49,7 +49,7 @@ private:
         Vec2 contrast;
     };
 
-    Rect Store(Atlas::Key key, const Bitmap& bitmap);
+    Rect Store(Atlas::Key key, const Bitmap& bordered);
 
     Atlas atlas;
     Geometry geometry;
