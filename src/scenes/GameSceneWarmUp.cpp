@@ -101,18 +101,24 @@ void StartModellingItems()
 // What is seen soonest comes first, since a slow machine will not get to the end.
 std::vector<WarmUpStep> GameSceneWarmUp()
 {
-    std::vector<WarmUpStep> steps = PassWarmUps();
+    // The pictures from files are made on other threads from the first step, and their own steps only collect them:
+    // the main thread's steps all need the graphics device.
+    std::vector<Sprite> fromFiles;
+    for (const std::string folder : {"icons/frames", "icons"})
+        for (const std::string& name : Assets::List(folder, ".svg"))
+            fromFiles.emplace_back(folder + '/' + name);
+    for (const char* portrait : {"portrait/boy", "portrait/girl"})
+        fromFiles.emplace_back(portrait);
+    std::vector<WarmUpStep> steps{[fromFiles] { SpriteLibrary::Current().MakeInTurn(fromFiles); }};
+    std::ranges::move(PassWarmUps(), std::back_inserter(steps));
     steps.emplace_back([] { CanvasSystem::Current().RehearsePainting(); });
     steps.emplace_back(Shader::ReleaseCompiler);
     for (const PersonRole role : {PersonRole::Player, PersonRole::Bot, PersonRole::Npc})
         steps.emplace_back([role] { Person::PrepareAnimations(role); });
     for (char32_t code = U'!'; code <= U'z'; ++code)
         steps.emplace_back([code] { Font::Get().Shape(code); });
-    for (const std::string folder : {"icons/frames", "icons"})
-        for (const std::string& name : Assets::List(folder, ".svg"))
-            AddSprite(steps, folder + '/' + name);
-    for (const char* portrait : {"portrait/boy", "portrait/girl"})
-        AddSprite(steps, portrait);
+    for (const Sprite& sprite : fromFiles)
+        AddSprite(steps, sprite);
     AddIconsOf<FishType>(steps);
     AddIconsOf<FishingRodType>(steps);
     AddIconsOf<CharacterType>(steps);

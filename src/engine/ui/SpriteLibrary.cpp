@@ -81,7 +81,9 @@ const SpriteArt& SpriteLibrary::Find(const Sprite& sprite)
         if (!isNew)
             return Used(entry->second);
         auto ahead = pending.extract(sprite.Name());
-        art = ahead ? ahead.mapped().get() : Make(sprite.Name());
+        // A sprite whose turn has not come is made here, and not waited for.
+        const bool isBegun = ahead && (!ahead.mapped().begun || ahead.mapped().begun->test_and_set());
+        art = isBegun ? ahead.mapped().art.get() : Make(sprite.Name());
         keptBytes += art.pixels->Bytes();
     } catch (const std::exception& error) {
         Failures::Report(fmt::format("sprite \"{}\": {}", sprite.Name(), error.what()));
@@ -156,13 +158,52 @@ SpriteArt SpriteLibrary::Make(const std::string& name) const
     return FromFile(name, Density());
 }
 
+bool SpriteLibrary::IsToMakeAhead(const Sprite& sprite) const
+{
+    const std::string& name = sprite.Name();
+    return sprite && !made.contains(name) && !pending.contains(name) && !ProviderOf(name);
+}
+
 void SpriteLibrary::MakeAhead(std::span<const Sprite> sprites)
 {
-    for (const Sprite& sprite : sprites) {
-        const std::string& name = sprite.Name();
-        if (sprite && !made.contains(name) && !pending.contains(name) && !ProviderOf(name))
-            pending.emplace(name, std::async(std::launch::async, FromFile, name, Density()));
-    }
+    for (const Sprite& sprite : sprites)
+        if (IsToMakeAhead(sprite))
+            pending.emplace(sprite.Name(), Ahead{std::async(std::launch::async, FromFile, sprite.Name(), Density())});
+}
+
+void SpriteLibrary::MakeInTurn(std::span<const Sprite> sprites)
+{
+    struct Job {
+        std::string name;
+        std::promise<SpriteArt> art;
+        std::shared_ptr<std::atomic_flag> begun = std::make_shared<std::atomic_flag>();
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const Sprite& sprite : sprites)
+        if (IsToMakeAhead(sprite)) {
+            Job& job = jobs->emplace_back(Job{sprite.Name()});
+            pending.emplace(job.name, Ahead{job.art.get_future(), job.begun});
+        }
+    if (jobs->empty())
+        return;
+
+    // A few, so that the pictures in hand at once are few and the main thread keeps its share of the machine.
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4);
+    const auto make = [jobs, density = Density()](const std::stop_token& stop) {
+        for (Job& job : *jobs) {
+            if (stop.stop_requested())
+                return;
+            if (job.begun->test_and_set())
+                continue;
+            try {
+                job.art.set_value(FromFile(job.name, density));
+            } catch (...) {
+                job.art.set_exception(std::current_exception());
+            }
+        }
+    };
+    for (int i = 0; i < threads; ++i)
+        makers.emplace_back(make);
 }
 
 } // namespace Reelmoor

@@ -4,13 +4,16 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Insets.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <span>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace Reelmoor {
 
@@ -51,6 +54,9 @@ public:
     // Starts making those that come from files, each on a thread of its own, for a frame that needs them all at once:
     // it then waits no longer than the slowest takes. A provider's sprites are left for Find.
     void MakeAhead(std::span<const Sprite> sprites);
+    // Starts making those that come from files on a few threads, in turn, for frames that need them later: there are
+    // never more in the making than threads. One that Find needs before its turn is made there and then.
+    void MakeInTurn(std::span<const Sprite> sprites);
 
     void Run(Phase phase) override;
     PhaseSet Phases() const override { return {Phase::Layout}; }
@@ -62,8 +68,14 @@ private:
         SpriteArt art;
         int lastUsed = 0; // a frame
     };
+    // A sprite in the making, or waiting its turn.
+    struct Ahead {
+        std::future<SpriteArt> art;
+        std::shared_ptr<std::atomic_flag> begun; // set by whoever makes it; null when it was begun at once
+    };
 
     const Provider* ProviderOf(std::string_view name) const;
+    bool IsToMakeAhead(const Sprite& sprite) const;
     SpriteArt Make(const std::string& name) const;
     const SpriteArt& Used(Kept& kept);
     void LetGoOfOld(std::size_t limit);
@@ -72,8 +84,9 @@ private:
     int frame = 0;
     std::map<std::string, Provider, std::less<>> providers;
     std::unordered_map<std::string, Kept> made;
-    std::unordered_map<std::string, std::future<SpriteArt>> pending; // taken by Find
+    std::unordered_map<std::string, Ahead> pending; // taken by Find
     std::chrono::steady_clock::duration spentThisFrame{};
+    std::vector<std::jthread> makers; // last, so that they stop before anything they fill goes
 };
 
 } // namespace Reelmoor

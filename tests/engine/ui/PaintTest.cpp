@@ -2,6 +2,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PackedBitmap.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/storage/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleImage.h"
@@ -128,29 +129,42 @@ TEST_F(PaintTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing)
     ExpectFailures(1);
 }
 
-TEST_F(PaintTest, SpritesMadeAheadAreTheOnesMadeAtFirstNeed)
+TEST_F(PaintTest, SpritesMadeAheadOrInTurnAreTheOnesMadeAtFirstNeed)
 {
-    int provided = 0;
-    SpriteLibrary::Current().Register("counted", [&](std::string_view) {
-        ++provided;
-        return Bitmap(4, 4, colors::Red);
-    });
-    SpriteLibrary& library = SpriteLibrary::Current();
-    library.MakeAhead(std::vector<Sprite>{"icons/coin", "icons/no_such_icon", "counted/a", {}});
-    EXPECT_EQ(provided, 0) << "a provider's sprite waits for the main thread";
-
+    std::vector<Sprite> sprites{"icons/coin", "icons/no_such_icon", "counted/a", {}};
+    for (const std::string& name : Assets::List("icons", ".svg"))
+        sprites.emplace_back("icons/" + name);
     SpriteLibrary atFirstNeed;
-    const SpriteArt &ahead = library.Find("icons/coin"), &plain = atFirstNeed.Find("icons/coin");
-    ASSERT_TRUE(ahead.pixels && plain.pixels);
-    EXPECT_EQ(ahead.size, plain.size);
-    EXPECT_EQ(ahead.pixels->Unpacked().Pixels(), plain.pixels->Unpacked().Pixels());
-    EXPECT_EQ(&library.Find("icons/coin"), &ahead) << "made once";
+    const auto expectSame = [&](SpriteLibrary& library, const Sprite& sprite) {
+        const SpriteArt &ahead = library.Find(sprite), &plain = atFirstNeed.Find(sprite);
+        ASSERT_TRUE(ahead.pixels && plain.pixels) << sprite.Name();
+        EXPECT_EQ(ahead.size, plain.size) << sprite.Name();
+        EXPECT_EQ(ahead.pixels->Unpacked().Pixels(), plain.pixels->Unpacked().Pixels()) << sprite.Name();
+        EXPECT_EQ(&library.Find(sprite), &ahead) << "made once";
+    };
 
-    EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
-    EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
-    ExpectFailures(1);
-    EXPECT_TRUE(library.Find("counted/a").pixels);
-    EXPECT_EQ(provided, 1);
+    using Start = void (SpriteLibrary::*)(std::span<const Sprite>);
+    for (const Start start : {&SpriteLibrary::MakeAhead, &SpriteLibrary::MakeInTurn}) {
+        int provided = 0;
+        SpriteLibrary library;
+        library.Register("counted", [&](std::string_view) {
+            ++provided;
+            return Bitmap(4, 4, colors::Red);
+        });
+        (library.*start)(sprites);
+        EXPECT_EQ(provided, 0) << "a provider's sprite waits for the main thread";
+
+        // The last in turn is likely made before its turn comes.
+        expectSame(library, sprites.back());
+        expectSame(library, "icons/coin");
+        EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
+        EXPECT_FALSE(library.Find("icons/no_such_icon").pixels);
+        ExpectFailures(1);
+        EXPECT_TRUE(library.Find("counted/a").pixels);
+        EXPECT_EQ(provided, 1);
+        for (const Sprite& sprite : sprites | std::views::drop(4))
+            expectSame(library, sprite);
+    }
 }
 
 TEST_F(PaintTest, PastItsLimitTheLibraryLetsGoOfTheSpritesUsedLongestAgo)
