@@ -101,21 +101,27 @@ void StartModellingItems()
 // What is seen soonest comes first, since a slow machine will not get to the end.
 std::vector<WarmUpStep> GameSceneWarmUp()
 {
-    // The pictures from files are made on other threads from the first step, and their own steps only collect them:
-    // the main thread's steps all need the graphics device.
+    // The letters and the pictures from files are made on other threads from the first step, and their own steps
+    // only collect them: the main thread's steps all need the graphics device.
+    std::u32string letters;
+    for (char32_t code = U'!'; code <= U'z'; ++code)
+        letters += code;
     std::vector<Sprite> fromFiles;
     for (const std::string folder : {"icons/frames", "icons"})
         for (const std::string& name : Assets::List(folder, ".svg"))
             fromFiles.emplace_back(folder + '/' + name);
     for (const char* portrait : {"portrait/boy", "portrait/girl"})
         fromFiles.emplace_back(portrait);
-    std::vector<WarmUpStep> steps{[fromFiles] { SpriteLibrary::Current().MakeInTurn(fromFiles); }};
+    std::vector<WarmUpStep> steps{[letters, fromFiles] {
+        Font::Get().ShapeAhead(letters);
+        SpriteLibrary::Current().MakeInTurn(fromFiles);
+    }};
     std::ranges::move(PassWarmUps(), std::back_inserter(steps));
     steps.emplace_back([] { CanvasSystem::Current().RehearsePainting(); });
     steps.emplace_back(Shader::ReleaseCompiler);
     for (const PersonRole role : {PersonRole::Player, PersonRole::Bot, PersonRole::Npc})
         steps.emplace_back([role] { Person::PrepareAnimations(role); });
-    for (char32_t code = U'!'; code <= U'z'; ++code)
+    for (const char32_t code : letters)
         steps.emplace_back([code] { Font::Get().Shape(code); });
     for (const Sprite& sprite : fromFiles)
         AddSprite(steps, sprite);
