@@ -26,12 +26,6 @@ Bitmap PackedBitmap::Unpacked(Unpacking way) const
     const int border = way.border;
     Bitmap bitmap(width + 2 * border, height + 2 * border);
     const auto colorOf = [&](std::size_t run) { return way.premultiplied ? colors[run].Premultiplied() : colors[run]; };
-    if (border == 0) {
-        auto next = bitmap.Pixels().begin();
-        for (std::size_t run = 0; run < colors.size(); ++run)
-            next = std::fill_n(next, lengths[run], colorOf(run));
-        return bitmap;
-    }
     // A run may go on from the end of one row to the next.
     int x = 0, y = 0;
     for (std::size_t run = 0; run < colors.size(); ++run)
