@@ -6,6 +6,7 @@
 #include "art/world/WorldIcons.h"
 #include "core/ticks/TickManager.h"
 #include "data/GameManager.h"
+#include "engine/device/Cores.h"
 #include "engine/device/Device.h"
 #include "engine/device/HeapTrim.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +37,7 @@ void BuildStartUpScene(const ServiceSettings& services)
     // Any sooner, the workers would hold up the first picture. The driver's start-up code, read in with it, is
     // handed back here rather than when the window opens, where the wait would hold up the loading screen.
     loading.onFirstFrameDone = {loading, [] {
+                                    device::ReserveCoreForGameThread();
                                     device::ReturnFreedMemory();
                                     StartWorldBake();
                                     StartModellingItems();

@@ -8,6 +8,7 @@
 #include "art/mesh/ModelObject.h"
 #include "art/world/BakedWorld.h"
 #include "data/GameData.h"
+#include "engine/device/Cores.h"
 #include "engine/render/PassWarmUps.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/storage/Assets.h"
@@ -74,6 +75,7 @@ void ModelFirstView(const std::stop_token& stop, PersonMeshes& people)
 
 void ModelItems(const std::stop_token& stop, PersonMeshes& people)
 {
+    device::LeaveGameCore();
     try {
         ModelAll<FishType>(stop, WholeMesh);
         ModelAll<FishingRodType>(stop, PrepareModel);

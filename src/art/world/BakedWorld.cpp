@@ -3,6 +3,7 @@
 #include "art/items/ItemModels.h"
 #include "art/mesh/ModelLibrary.h"
 #include "art/world/World.h"
+#include "engine/device/Cores.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
 
@@ -43,7 +44,7 @@ std::shared_future<BakedWorld> CurrentBake()
     const std::scoped_lock lock(mutex);
     std::shared_future<BakedWorld>& bake = bakes[Assets::Root()];
     if (!bake.valid())
-        bake = std::async(std::launch::async, BakeWorld);
+        bake = device::RunAside(BakeWorld);
     return bake;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
+#include "engine/device/Cores.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -44,6 +45,8 @@ void AudioOutput::OpenDevice(const MixerLibrary* library)
         Log::Warning("no sound mixer ({}); playing silent", MixerLibrary::Error());
         return;
     }
+    // The device's thread starts here.
+    const device::ThreadsStartedAside aside;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         isOpen = library->OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr,
                                           noFormatChanges) == 0;
@@ -67,6 +70,7 @@ void AudioOutput::Prepare(std::vector<SharedClip> clips)
         return;
     }
     preparers.emplace_back([clips = std::move(clips)](const std::stop_token& stop) {
+        device::LeaveGameCore();
         for (const SharedClip& clip : clips)
             if (!stop.stop_requested())
                 clip->Data();
@@ -115,7 +119,7 @@ void AudioOutput::Run(Phase phase)
     // Not beside the first frame, which draws the first picture and would wait for the loader and the heap.
     if (toOpen && Time::FrameCount() > 1) {
         toOpen = false;
-        opening = std::async(std::launch::async, MixerLibrary::Load);
+        opening = device::RunAside(MixerLibrary::Load);
         Prepare(std::exchange(toPrepare, {}));
     } else if (IsReady(opening)) {
         OpenDevice(opening.get());

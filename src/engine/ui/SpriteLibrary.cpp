@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include "engine/base/Failure.h"
+#include "engine/device/Cores.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PackedBitmap.h"
 #include "engine/storage/Assets.h"
@@ -168,7 +169,9 @@ void SpriteLibrary::MakeAhead(std::span<const Sprite> sprites)
 {
     for (const Sprite& sprite : sprites)
         if (IsToMakeAhead(sprite))
-            pending.emplace(sprite.Name(), Ahead{std::async(std::launch::async, FromFile, sprite.Name(), Density())});
+            pending.emplace(sprite.Name(), Ahead{device::RunAside([name = sprite.Name(), density = Density()] {
+                                return FromFile(name, density);
+                            })});
 }
 
 void SpriteLibrary::MakeInTurn(std::span<const Sprite> sprites)
@@ -190,6 +193,7 @@ void SpriteLibrary::MakeInTurn(std::span<const Sprite> sprites)
     // A few, so that the pictures in hand at once are few and the main thread keeps its share of the machine.
     const int threads = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4);
     const auto make = [jobs, density = Density()](const std::stop_token& stop) {
+        device::LeaveGameCore();
         for (Job& job : *jobs) {
             if (stop.stop_requested())
                 return;

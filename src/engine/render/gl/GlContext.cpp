@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlContext.h"
 
 #include "engine/base/Failure.h"
+#include "engine/device/Cores.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -35,6 +36,8 @@ bool TryOpen(const std::string& title, glm::ivec2 size, int samples)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    // The driver starts its threads here.
+    const device::ThreadsStartedAside aside;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;

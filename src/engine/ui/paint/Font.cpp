@@ -1,6 +1,7 @@
 #include "engine/ui/paint/Font.h"
 
 #include "engine/base/Failure.h"
+#include "engine/device/Cores.h"
 #include "engine/storage/Assets.h"
 
 #include <ft2build.h>
@@ -102,7 +103,7 @@ void Font::ShapeAhead(std::u32string_view codes)
         return;
     if (ahead.valid())
         glyphs.merge(ahead.get());
-    ahead = std::async(std::launch::async, [indices = std::move(indices)] {
+    ahead = device::RunAside([indices = std::move(indices)] {
         const Typeface own;
         Glyphs shaped;
         for (const unsigned index : indices)
