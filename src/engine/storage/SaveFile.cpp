@@ -2,6 +2,7 @@
 
 #include "engine/base/Failure.h"
 #include "engine/base/Log.h"
+#include "engine/device/Cores.h"
 
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -153,6 +154,9 @@ PrefValues SaveFile::Load()
     // A copy can only be taken of a file that can be written.
     if (values && !values->empty() && !unwritable)
         TakeCopy();
+    // The disk takes a while to make a new file, which the first commit needs only once the game is under way.
+    if (!database && !unwritable)
+        making = device::RunAside([this] { Connect(); });
     return values.value_or(PrefValues{});
 }
 
@@ -246,6 +250,8 @@ void SaveFile::TakeCopy()
 std::optional<std::string> SaveFile::Commit(const PrefValues& values, const std::set<std::string>& changedKeys)
 {
     try {
+        if (making.valid())
+            making.get();
         if (!database)
             Connect();
         Execute(database.get(), "BEGIN IMMEDIATE");

@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<std::FILE, Close> lock;
     std::unique_ptr<sqlite3, Close> database;
     std::optional<std::string> unwritable;
+    std::future<void> making; // a new file; last, so that it is made before the rest goes
 };
 
 } // namespace Reelmoor
