@@ -25,7 +25,8 @@ void ReserveCoreForGameThread();
 // For the first line of a thread the game starts, which would otherwise share the game thread's core.
 void LeaveGameCore();
 
-// While it lives, the threads that this thread starts, a library's among them, start on the other cores.
+// While it lives, the threads that this thread starts, a library's among them, and the programs it runs, start on
+// the other cores.
 class ThreadsStartedAside {
 public:
     ThreadsStartedAside();

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "engine/base/Failure.h"
+#include "engine/device/Cores.h"
 #include "engine/render/gl/GlContext.h"
 
 #include <SDL.h>
@@ -85,6 +86,8 @@ std::string RegionCode()
 
 bool OpenUrl(const std::string& url)
 {
+    // A browser started here would inherit the game thread's one core.
+    const ThreadsStartedAside aside;
     return gl::Window() && SDL_OpenURL(url.c_str()) == 0;
 }
 
