@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Failure.h"
 #include "engine/device/Application.h"
+#include "engine/device/Cores.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Assets.h"
@@ -68,6 +69,7 @@ void Play(const Arguments& arguments)
     Assets::SetRoot(arguments.assetsFolder);
     Runtime runtime({.seed = std::random_device()()});
     Application application(runtime, arguments.window);
+    device::ReserveCoreForGameThread();
     AudioOutput::Current().Open();
     StartGame({arguments.saveFolder.empty() ? device::SaveFolder() : arguments.saveFolder, arguments.servicesFile});
     application.Run();

@@ -35,9 +35,10 @@ void BuildStartUpScene(const ServiceSettings& services)
     loading.remoteConfigManager = remoteConfigManager;
     loading.listWarmUp = GameSceneWarmUp;
     // Any sooner, the workers would hold up the first picture. The driver's start-up code, read in with it, is
-    // handed back here rather than when the window opens, where the wait would hold up the loading screen.
+    // handed back here rather than when the window opens, where the wait would hold up the loading screen. By now
+    // the driver's threads have all begun, and one of them may have put itself on every core.
     loading.onFirstFrameDone = {loading, [] {
-                                    device::ReserveCoreForGameThread();
+                                    device::ClearGameCore();
                                     device::ReturnFreedMemory();
                                     StartWorldBake();
                                     StartModellingItems();

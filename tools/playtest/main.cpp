@@ -1,5 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Failure.h"
+#include "engine/device/Cores.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -33,6 +34,8 @@ bool Play(const Options& options, std::istream& script)
     if (options.saveFolder.empty())
         temporarySave.emplace();
 
+    // As the game does, so that its figures are the game's.
+    device::ReserveCoreForGameThread();
     Runtime runtime({options.seed, options.now});
     Screen::SetSize(options.size.x, options.size.y);
     if (options.sound)

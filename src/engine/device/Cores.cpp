@@ -34,6 +34,7 @@ namespace {
 cpu_set_t otherCores;
 std::atomic<bool> reserved = false;
 int gameCore = -1;
+pid_t gameThread = 0;
 
 // A big core's capacity is the largest; where the system gives none, the highest clock rate stands for it.
 long SpeedOf(int core)
@@ -43,18 +44,6 @@ long SpeedOf(int core)
     if (std::ifstream(folder / "cpu_capacity") >> speed || std::ifstream(folder / "cpufreq/cpuinfo_max_freq") >> speed)
         return speed;
     return 0;
-}
-
-void MoveOtherThreadsAside()
-{
-    std::error_code error;
-    const pid_t self = gettid();
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        const pid_t thread = std::stoi(entry.path().filename().string());
-        // One that has just ended cannot be moved, and needs not be.
-        if (thread != self)
-            sched_setaffinity(thread, sizeof otherCores, &otherCores);
-    }
 }
 
 } // namespace
@@ -76,15 +65,29 @@ void ReserveCoreForGameThread()
         otherCores = allowed;
         CPU_CLR(*core, &otherCores);
         gameCore = *core;
+        gameThread = gettid();
         reserved = true;
     });
     if (!reserved)
         return;
-    MoveOtherThreadsAside();
     cpu_set_t own;
     CPU_ZERO(&own);
     CPU_SET(gameCore, &own);
     sched_setaffinity(0, sizeof own, &own);
+    ClearGameCore();
+}
+
+void ClearGameCore()
+{
+    if (!reserved)
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        const pid_t thread = std::stoi(entry.path().filename().string());
+        // One that has just ended cannot be moved, and needs not be.
+        if (thread != gameThread)
+            sched_setaffinity(thread, sizeof otherCores, &otherCores);
+    }
 }
 
 void LeaveGameCore()
@@ -113,6 +116,7 @@ ThreadsStartedAside::~ThreadsStartedAside()
 }
 #else
 void ReserveCoreForGameThread() {}
+void ClearGameCore() {}
 void LeaveGameCore() {}
 ThreadsStartedAside::ThreadsStartedAside() = default;
 ThreadsStartedAside::~ThreadsStartedAside() = default;

@@ -18,10 +18,13 @@ struct Core {
 // four, where the rest would lose too much.
 std::optional<int> ChooseGameCore(std::span<const Core> cores, int current);
 
-// For the game thread, once it has started the graphics driver. It takes a core for itself, and every other thread of
-// the process leaves that core, so that neither the driver's work nor the game's own workers empty its caches between
-// frames or keep it waiting. Calling it again moves off any thread that has come since.
+// For the game thread, as play starts. It takes a core for itself, and every other thread of the process leaves that
+// core, so that neither the graphics driver's work nor the game's own workers empty its caches between frames or keep
+// it waiting.
 void ReserveCoreForGameThread();
+// Moves every other thread off the game thread's core again, if it has one: a library may put a thread of its own on
+// every core as it starts.
+void ClearGameCore();
 // For the first line of a thread the game starts, which would otherwise share the game thread's core.
 void LeaveGameCore();
 

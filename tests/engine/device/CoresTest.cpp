@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <latch>
 #include <thread>
@@ -61,13 +62,17 @@ TEST(Cores, OnceReservedNoOtherThreadSharesTheGameThreadsCore)
     if (CPU_COUNT(&allowed) < 4)
         GTEST_SKIP() << "fewer than four cores";
 
-    std::latch measured(1);
+    // Each stays until the test is over.
+    const auto stay = [](const std::stop_token& over) {
+        while (!over.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     pid_t earlier = 0;
     std::latch started(1);
-    std::jthread waiting([&] {
+    std::jthread waiting([&](const std::stop_token& over) {
         earlier = gettid();
         started.count_down();
-        measured.wait();
+        stay(over);
     });
     started.wait();
 
@@ -93,8 +98,20 @@ TEST(Cores, OnceReservedNoOtherThreadSharesTheGameThreadsCore)
     const cpu_set_t after = AffinityOf(0);
     EXPECT_TRUE(CPU_EQUAL(&after, &own)) << "the game thread, once its threads have started";
 
-    measured.count_down();
-    waiting.join();
+    std::latch widened(1);
+    pid_t everywhere = 0;
+    std::jthread greedy([&](const std::stop_token& over) {
+        everywhere = gettid();
+        sched_setaffinity(0, sizeof allowed, &allowed);
+        widened.count_down();
+        stay(over);
+    });
+    widened.wait();
+    device::ClearGameCore();
+    EXPECT_TRUE(offGameCore(AffinityOf(everywhere))) << "a thread that put itself on every core";
+    const cpu_set_t still = AffinityOf(0);
+    EXPECT_TRUE(CPU_EQUAL(&still, &own)) << "the game thread, once the others have been moved again";
+
     SetEveryThread(allowed);
 }
 #endif
