@@ -46,6 +46,14 @@ long SpeedOf(int core)
     return 0;
 }
 
+void TakeGameCore()
+{
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    CPU_SET(gameCore, &own);
+    sched_setaffinity(0, sizeof own, &own);
+}
+
 } // namespace
 
 void ReserveCoreForGameThread()
@@ -70,10 +78,7 @@ void ReserveCoreForGameThread()
     });
     if (!reserved)
         return;
-    cpu_set_t own;
-    CPU_ZERO(&own);
-    CPU_SET(gameCore, &own);
-    sched_setaffinity(0, sizeof own, &own);
+    TakeGameCore();
     ClearGameCore();
 }
 
@@ -107,12 +112,8 @@ ThreadsStartedAside::ThreadsStartedAside()
 
 ThreadsStartedAside::~ThreadsStartedAside()
 {
-    if (!moved)
-        return;
-    cpu_set_t own;
-    CPU_ZERO(&own);
-    CPU_SET(gameCore, &own);
-    sched_setaffinity(0, sizeof own, &own);
+    if (moved)
+        TakeGameCore();
 }
 #else
 void ReserveCoreForGameThread() {}
