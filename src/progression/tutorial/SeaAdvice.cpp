@@ -39,8 +39,12 @@ bool NeedsBoat()
 
 void SeaAdvice::Update()
 {
-    label->SetText(FacesWater(ThePlayer().Object()) ? atTheWater
-                                                    : "First, walk to\nthe <color=#E8700F>end of\nthe pier</color>!");
+    const Player& player = ThePlayer();
+    if (player.isSwimingIdle && !inTheWater.empty())
+        label->SetText(inTheWater);
+    else
+        label->SetText(FacesWater(player.Object()) ? atTheWater
+                                                   : "First, walk to\nthe <color=#E8700F>end of\nthe pier</color>!");
 }
 
 void VoyageAdvice::Update()

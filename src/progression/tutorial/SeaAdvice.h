@@ -13,6 +13,8 @@ class SeaAdvice : public Component {
 public:
     Ref<Label> label;
     std::string atTheWater;
+    // Said instead while the player floats, when what it advises cannot be done from the water.
+    std::string inTheWater;
 
 private:
     void Update() override;

@@ -22,8 +22,8 @@ ImageNode Hand(const NodeBase& parent, std::string name, Vec2 point, float degre
     return hand;
 }
 
-// In a bubble over one of the HUD's main buttons.
-Node Advice(const Node& button, std::string name, std::string words)
+// In a bubble over one of the HUD's main buttons; `inTheWater` for what cannot be done afloat.
+Node Advice(const Node& button, std::string name, std::string words, std::string inTheWater = {})
 {
     const Node bubble = button.Panel(frames::Bubble)
                             .Named(std::move(name))
@@ -34,6 +34,7 @@ Node Advice(const Node& button, std::string name, std::string words)
     advice.label = bubble.Label(words, text::Strong).FontSize(38).Fill({26, 16, 26, 24});
     advice.label->SetWrap();
     advice.atTheWater = std::move(words);
+    advice.inTheWater = std::move(inTheWater);
     return bubble;
 }
 
@@ -42,7 +43,8 @@ Node Advice(const Node& button, std::string name, std::string words)
 void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, SceneObject& strengthBar)
 {
     const Node cast(castButton), bar(strengthBar);
-    tutorial.castAdvice = Advice(cast, "castAdvice", "<color=#E8700F>Hold</color> Cast,\nand let go\nat the top!");
+    tutorial.castAdvice = Advice(cast, "castAdvice", "<color=#E8700F>Hold</color> Cast,\nand let go\nat the top!",
+                                 "Swim back to\n<color=#E8700F>dry land</color>\nto cast!");
 
     ParticleImage& castSparkles = Sparkles(cast, anchors::Center);
     castSparkles.loop = true;
