@@ -6,9 +6,11 @@
 #include "engine/device/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
+#include "gameplay/boats/BoatController.h"
 #include "gameplay/player/Player.h"
 
 namespace Reelmoor {
@@ -52,6 +54,16 @@ void FocusCamera::SetFocus(bool skipRotation)
     if (showsPlayer && !ThePlayer().isCannotMove)
         TurnToOpenSpace(ThePlayer().Object(), *target);
     focusCamera->cullingMask = _originalCullingMask & ~(showsPlayer ? clutter : clutter | playersParty);
+    // What comes between the close-up and the player dissolves, as for the follow camera, out to a little past the
+    // player so that a mast just before them goes too. The boat they ride is made sheer for it meanwhile.
+    constexpr float pastThePlayer = 1.2f;
+    focusCamera->clearDistance =
+        showsPlayer ? pastThePlayer * glm::distance(target->Position(), lockAt->Position()) : 0;
+    if (showsPlayer && ThePlayer().IsOnBoat() && ThePlayer()._boatController)
+        for (MeshRenderer* part : ThePlayer()._boatController->Object().FindAllInChildren<MeshRenderer>()) {
+            part->isSheer = true;
+            sheerBoat.push_back(*part);
+        }
     main->SetEnabled(false);
     focusCamera->SetEnabled(true);
 
@@ -82,6 +94,10 @@ void FocusCamera::SetOutFocus()
         focusCamera->SetEnabled(false);
     });
     focusCamera->cullingMask = _originalCullingMask;
+    focusCamera->clearDistance = 0;
+    for (const Ref<MeshRenderer>& part : std::exchange(sheerBoat, {}))
+        if (part)
+            part->isSheer = false;
     target = lockAt = sourceCam = nullptr;
     ThePlayer().isCannotMove = false;
 }

@@ -7,6 +7,7 @@
 namespace Reelmoor {
 
 class Camera;
+class MeshRenderer;
 struct FocusCameraEvent;
 
 // The second camera, which flies to whatever a screen wants to show and holds the player meanwhile.
@@ -28,6 +29,7 @@ private:
     void StopFlying();
 
     LayerMask _originalCullingMask = AllLayers;
+    std::vector<Ref<MeshRenderer>> sheerBoat; // made sheer for the close-up, and given back after it
     float composedFieldOfView = 0;
     Tween tweenerMove, tweeneRotation, zoom;
 };

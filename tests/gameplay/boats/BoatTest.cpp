@@ -1,5 +1,9 @@
 #include "art/terrain/SeaLevel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/UIManager.h"
 #include "gameplay/boats/BoatController.h"
+#include "gameplay/camera/FocusCamera.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "playtest/Names.h"
@@ -74,6 +78,21 @@ TEST_F(BoatTest, TheRiderCanFishAndSailOn)
     Play("stick 0 1\nwait 1\nstick 0 0\nwait 0.1\nfish 1\ndismiss");
     EXPECT_TRUE(PlayerIsFree());
     EXPECT_TRUE(ThePlayer().IsOnBoat());
+}
+
+TEST_F(BoatTest, TheBagsCloseUpSeesTheRiderThroughTheSailUntilItCloses)
+{
+    Board();
+    const auto boat = ThePlayer()._boatController->Object().FindAllInChildren<MeshRenderer>();
+    const Camera& closeUp = *UI().focusCamera->focusCamera;
+    const auto sheer = [&] { return std::ranges::count_if(boat, &MeshRenderer::isSheer); };
+    Play("tap GameplayPanel/OnInventoryClick\nwait 1");
+    EXPECT_GT(closeUp.clearDistance, 2);
+    EXPECT_EQ(sheer(), std::ssize(boat));
+
+    Play("dismiss\nwait 1");
+    EXPECT_EQ(closeUp.clearDistance, 0);
+    EXPECT_EQ(sheer(), 0) << "the follow camera would see through the boat";
 }
 
 TEST_F(BoatTest, GoingHomeLeavesTheBoatAndTheLineBehind)
