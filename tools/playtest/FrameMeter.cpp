@@ -51,19 +51,20 @@ double AllocatedMegabytes()
 
 void FrameMeter::Time(const std::function<void()>& work, const std::function<void()>& draw)
 {
-    const double start = Milliseconds(CLOCK_MONOTONIC), cpuStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-    const auto elapsed = [&] {
-        return std::pair(Milliseconds(CLOCK_MONOTONIC) - start, Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
-    };
+    // The processor clock is read outside the wall clock's: reading it is a call into the system, which sums every
+    // thread, and the game's work would otherwise be charged for it.
+    const double cpuStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), start = Milliseconds(CLOCK_MONOTONIC);
     Frame frame;
     work();
-    std::tie(frame.work, frame.workCpu) = elapsed();
+    frame.work = Milliseconds(CLOCK_MONOTONIC) - start;
+    frame.workCpu = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     if (draw) {
         draw();
         mostDrawCalls = std::max(mostDrawCalls, gl::FrameCounters().drawCalls);
         mostTriangles = std::max(mostTriangles, gl::FrameCounters().triangles);
     }
-    std::tie(frame.whole, frame.wholeCpu) = elapsed();
+    frame.whole = Milliseconds(CLOCK_MONOTONIC) - start;
+    frame.wholeCpu = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     frames.push_back(frame);
 }
 
