@@ -20,11 +20,11 @@ const std::map<std::string_view, ShapeBuilder> ShapeBuilders{
 // The first `KindCount` keys say what a part is.
 constexpr std::size_t KindCount = 12;
 constexpr std::string_view PartKeys[]{
-    "box",      "ball",   "cylinder", "lathe",  "torus", "loft",   "tube",   "extrude", "sheet",  "parts",
-    "use",      "anchor", "bevel",    "taper",  "lean",  "sides",  "rings",  "open",    "steps",  "arc",
-    "along",    "square", "section",  "radius", "plane", "depth",  "puff",   "base",    "params", "palette",
-    "shade",    "view",   "color",    "glow",   "joint", "smooth", "rough",  "seed",    "bend",   "paint",
-    "twoSided", "scale",  "turn",     "at",     "onto",  "align",  "repeat", "ring",    "mirror", "piece"};
+    "box",     "ball",   "cylinder", "lathe", "torus",  "loft",  "tube",   "extrude",  "sheet", "parts", "use",
+    "anchor",  "bevel",  "taper",    "lean",  "sides",  "rings", "open",   "steps",    "arc",   "along", "square",
+    "section", "radius", "plane",    "depth", "puff",   "base",  "params", "palette",  "shade", "view",  "color",
+    "glow",    "joint",  "smooth",   "rough", "seed",   "bend",  "paint",  "twoSided", "scale", "turn",  "at",
+    "onto",    "align",  "repeat",   "ring",  "mirror", "piece", "sheer"};
 
 // What a part hands down to the parts inside it.
 struct Style {
@@ -165,6 +165,11 @@ Surface BuildPart(const RecipeNode& part, std::string_view name, const Style& ou
         ApplyCoat(surface, coat, *style.palette);
     if (part["twoSided"].AsBool(false))
         surface.AddBackFaces();
+    // Dissolves as the camera comes near, as a sheer kind of scenery does: sheerness is an alpha of nothing.
+    if (part["sheer"].AsBool(false))
+        for (Face& face : surface.faces)
+            for (Corner& corner : face.corners)
+                corner.color.a = 0;
     if (part["piece"].AsBool(false)) {
         surface.pivots.push_back({RequireName(part, name)});
         for (Face& face : surface.faces)

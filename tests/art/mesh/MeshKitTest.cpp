@@ -125,6 +125,21 @@ TEST_F(MeshKitTest, TheUserOfARecipeChoosesItsParametersAndColours)
     EXPECT_EQ(RedArea(BuildModel("blocks:cube").mesh), 0);
 }
 
+TEST_F(MeshKitTest, ASheerPartAloneIsSheerAndKeepsItsPaint)
+{
+    const MeshData mesh = Build(R"({"parts": {"deck": {"box": [4, 0.2, 4]},
+        "post": {"sheer": true, "at": [1.5, 0, 1.5], "paint": [{"color": "red"}], "parts": [{"cylinder": [0.2, 2]}]}}})")
+                              .mesh;
+    int sheer = 0;
+    for (const Vertex& vertex : mesh.vertices) {
+        const bool onDeck = std::abs(std::abs(vertex.position.y) - 0.1f) < 0.01f;
+        EXPECT_EQ(vertex.color.a, onDeck ? 1 : 0) << vertex.position.x << ", " << vertex.position.y;
+        sheer += onDeck ? 0 : 1;
+    }
+    EXPECT_GT(sheer, 0);
+    EXPECT_GT(RedArea(mesh), 2);
+}
+
 TEST_F(MeshKitTest, PiecesAnchorsAndJointsFollowPlacementAndSwapSidesInAMirror)
 {
     const Model model = Build(R"({"scale": 2, "parts": {

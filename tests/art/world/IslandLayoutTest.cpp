@@ -2,6 +2,8 @@
 #include "art/world/bake/BakedIsland.h"
 #include "data/check/ContentReport.h"
 
+#include "support/Matchers.h"
+
 #include <gmock/gmock.h>
 
 namespace Reelmoor {
@@ -54,6 +56,26 @@ TEST(IslandLayout, ABrokenPlacementIsNamedByFileAndEntry)
     };
     for (const auto& [from, to, problem] : cases)
         EXPECT_THAT(ProblemsWith(catalog, from, to), testing::Contains(testing::HasSubstr(std::string(problem)))) << to;
+}
+
+// The camera passes through what it may come between the player and, and that alone dissolves as it comes near.
+TEST(IslandLayout, APierDissolvesByItsPilesAndATreeWhole)
+{
+    const SceneryCatalog catalog;
+    const SceneryKind &pier = catalog.Kinds().at("PierHead"), &oak = catalog.Kinds().at("Oak");
+    // The four corner piles and the ring, and nothing on the deck between them.
+    int sheer = 0, solid = 0;
+    for (const Vertex& vertex : pier.details[0].vertices) {
+        (vertex.color.a < 1 ? sheer : solid)++;
+        if (vertex.color.a < 1)
+            EXPECT_GT(std::abs(vertex.position.x), 5) << vertex.position.x << ", " << vertex.position.z;
+    }
+    EXPECT_GT(sheer, 0);
+    EXPECT_GT(solid, sheer);
+    EXPECT_GT(std::abs(pier.sheerBounds.min.x), 5);
+    EXPECT_THAT(oak.sheerBounds.min, IsNear(oak.details[0].ComputeBounds().min));
+    EXPECT_THAT(oak.sheerBounds.max, IsNear(oak.details[0].ComputeBounds().max));
+    EXPECT_TRUE(catalog.Kinds().at("Fence").sheerBounds.IsEmpty());
 }
 
 } // namespace

@@ -62,8 +62,8 @@ std::vector<Bounds> SheerPartsOf(const Square& square)
 {
     std::vector<Bounds> parts;
     for (const Prop* prop : square.props)
-        if (prop->kind->isSheer)
-            parts.push_back(prop->kind->details[0].ComputeBounds().Transformed(prop->pose.Matrix(prop->scale)));
+        if (!prop->kind->sheerBounds.IsEmpty())
+            parts.push_back(prop->kind->sheerBounds.Transformed(prop->pose.Matrix(prop->scale)));
     return parts;
 }
 

@@ -45,9 +45,12 @@ SceneryKind Modelled(SceneryKind kind, const std::string& name, const JsonNode& 
     const Model model = SceneryModel(name, node);
     kind.name = name;
     kind.details[0] = model.mesh;
-    if (kind.isSheer)
-        for (Vertex& vertex : kind.details[0].vertices)
+    for (Vertex& vertex : kind.details[0].vertices) {
+        if (kind.isSheer)
             vertex.color.a = 0;
+        if (vertex.color.a < 1)
+            kind.sheerBounds.Include(vertex.position);
+    }
     if (kind.sight != Sight::close)
         kind.details[1] = WithoutTrimmings(model.mesh, middleTrimming);
     // What is planted by the dozen has a model for afar, such as OakFar.

@@ -46,6 +46,7 @@ struct SceneryKind {
     MeshData silhouette;                       // in the island's distant form
     Sight sight = Sight::island;
     bool isSheer = false; // the camera passes through it, and it dissolves
+    Bounds sheerBounds;   // of what dissolves: all of it when it is sheer, else the parts that its model makes sheer
     float radius = 0;     // the room it takes among scattered things
     float pad = 0;        // the radius of level ground it needs
     float shade = 0;      // the radius of ground it darkens
