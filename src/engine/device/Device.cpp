@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -119,6 +120,15 @@ void ReturnFreedMemory()
 {
     ReturnFreedHeap();
     ForgetCodePages();
+}
+
+void ReturnFreedMemoryAside()
+{
+    ReturnFreedHeap();
+    std::thread([] {
+        LeaveGameCore();
+        ForgetCodePages();
+    }).detach();
 }
 
 void ReturnFreedHeap()

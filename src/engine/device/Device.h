@@ -27,6 +27,9 @@ void EconomiseOnMemory();
 // it has read, which come back from the system's file cache when next run: most are the graphics driver's shader
 // compiler, busy only while shaders are made. It takes a few milliseconds.
 void ReturnFreedMemory();
+// The same, for a frame that must not wait: the code pages are handed back from another core, since reading the map of
+// a process that has loaded a graphics driver takes that long.
+void ReturnFreedMemoryAside();
 // Only the first half of that, the freed memory, which is quicker.
 void ReturnFreedHeap();
 

@@ -64,7 +64,7 @@ void GameController::HandleMapTrigger(const Reelmoor::Map& map)
     player->ReloadPetsWithSpawnPoints(id);
     Map = id;
     // The last island's bots have just let go of their meshes.
-    device::ReturnFreedMemory();
+    device::ReturnFreedMemoryAside();
 }
 
 void GameController::HandleSpecialIsland()
