@@ -2,6 +2,7 @@
 
 #include "data/SceneContract.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
@@ -40,11 +41,25 @@ bool NeedsBoat()
 void SeaAdvice::Update()
 {
     const Player& player = ThePlayer();
-    if (player.isSwimingIdle && !inTheWater.empty())
+    const bool afloat = player.isSwimingIdle && !inTheWater.empty();
+    ShowPointers(!afloat);
+    if (afloat)
         label->SetText(inTheWater);
     else
         label->SetText(FacesWater(player.Object()) ? atTheWater
                                                    : "First, walk to\nthe <color=#E8700F>end of\nthe pier</color>!");
+}
+
+void SeaAdvice::OnDisable()
+{
+    ShowPointers(true);
+}
+
+void SeaAdvice::ShowPointers(bool shown)
+{
+    for (const Ref<CanvasGroup>& pointer : pointers)
+        if (pointer)
+            pointer->SetAlpha(shown ? 1.f : 0.f);
 }
 
 void VoyageAdvice::Update()

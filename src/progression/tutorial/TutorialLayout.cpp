@@ -3,6 +3,7 @@
 #include "art/theme/Confetti.h"
 #include "art/theme/Theme.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progression/tutorial/LookAdvice.h"
 #include "progression/tutorial/SeaAdvice.h"
 #include "progression/tutorial/TutorialHandEvents.h"
@@ -51,6 +52,8 @@ void BuildTutorialLayout(TutorialManager& tutorial, SceneObject& castButton, Sce
     tutorial.vfxThrowBait = Node(castSparkles).Named("vfxThrowBait");
     tutorial.handPointBtnThrowBait = Hand(cast, "handPointBtnThrowBait", {40, 10}, 30).Bob({10, -14});
     tutorial.handPointBtnThrowBait->Add<TutorialHandEvents>().vfxToPlay = castSparkles;
+    tutorial.castAdvice->Get<SeaAdvice>().pointers = {tutorial.handPointBtnThrowBait->Add<CanvasGroup>(),
+                                                      castSparkles.Object().Add<CanvasGroup>()};
 
     // Over the water, since a tap anywhere will do.
     const Vec2 tapPoint{440, -290};
