@@ -85,13 +85,39 @@ void CameraCollider::SeekRoom()
     turned = Lerp(roomTurn, turned, std::exp(-rate * Time::Delta()));
 }
 
+void CameraCollider::SeekSight()
+{
+    // The body is measured a little below the head, which the boom keeps in sight: a swimmer's shoulders.
+    constexpr float bodyDrop = 0.8f, steepest = 70, clearance = 0.1f, rate = 3;
+    constexpr float raises[] = {0, 10, 20, 30, 40};
+    const Vec3 head = _target->Position(), body = head - axis::Up * bodyDrop;
+    const float length = -_cam->LocalPosition().z;
+    const Quat heading = AngleAxis(turned, axis::Up) * Object().ParentRotation();
+    const float pitch = glm::degrees(std::asin(-(heading * axis::Forward).y));
+    float wanted = 0;
+    for (const float degrees : raises) {
+        if (pitch + degrees > steepest)
+            break;
+        // Where the boom would put the camera, in front of any wall.
+        const Vec3 back = heading * AngleAxis(degrees, axis::Right) * -axis::Forward;
+        const auto wall = physics::Raycast(head, back, length, _layerMask);
+        const Vec3 eye = head + back * (wall ? std::max(wall->distance - clearance, 0.f) : length);
+        if (!physics::Raycast(body, eye - body, glm::distance(eye, body), _layerMask)) {
+            wanted = degrees;
+            break;
+        }
+    }
+    raised = Lerp(wanted, raised, std::exp(-rate * Time::Delta()));
+}
+
 Vec3 CameraCollider::SlideAside()
 {
     constexpr float shoulder = 1.6f, swingDegrees = -26, clearance = 0.3f, rate = 4;
     lean = Lerp(isOverShoulder ? 1.f : 0.f, lean, std::exp(-rate * Time::Delta()));
     if (lean < 0.001f)
         lean = 0;
-    Object().SetRotation(AngleAxis(swingDegrees * lean + turned, axis::Up) * Object().ParentRotation());
+    Object().SetRotation(AngleAxis(swingDegrees * lean + turned, axis::Up) * Object().ParentRotation() *
+                         AngleAxis(raised, axis::Right));
     float aside = shoulder * lean;
     if (aside > 0)
         if (const auto wall = physics::Raycast(_target->Position(), Object().Right(), aside + clearance, _layerMask))
@@ -125,6 +151,7 @@ void CameraCollider::LateUpdate()
     if (!_target || isCamCut)
         return;
     SeekRoom();
+    SeekSight();
     const auto wall = physics::Raycast(_target->Position() + SlideAside(), -Object().Forward(), reach, _layerMask);
     // The length read back includes the offer, so the camera settles two offers beyond what it is given.
     // Left uncorrected, that is inside the wall.

@@ -37,12 +37,16 @@ private:
     // Metres free behind the target, turned that far from straight behind.
     float RoomBehind(float degrees) const;
     void SeekRoom();
+    // Where the target's head is in sight and their body is not, as a swimmer just off a pier's end is, the camera
+    // looks down more steeply, over the edge.
+    void SeekSight();
     // Pushed up against its target, the camera rises to look over their head.
     void Crane();
 
     float lean = 0;     // how far over the shoulder it is, 0 to 1
     float roomTurn = 0; // degrees round the target to where there is room
     float turned = 0;   // and how far it has turned so far
+    float raised = 0;   // degrees it looks down beyond its pitch, to see its target over an edge
     bool _isZoom = false;
     Tween _tZoom;
 };

@@ -61,6 +61,17 @@ TEST_F(PlayerTest, WalkingOffThePierIsSwimmingUntilTheBeach)
     EXPECT_EQ(ThePlayer().playerConfig.speed, Tables().gameConfig.normalSpeed);
 }
 
+TEST_F(PlayerTest, ASwimmerJustOffThePiersEndIsSeenOverTheDeck)
+{
+    Play("teleport HomePortPier\nwait 1\nstick 0 1\nwait 0.3\nstick 0 0\nwait 3");
+    ASSERT_TRUE(ThePlayer().isSwimingIdle);
+    const Vec3 eye = Camera::Main()->Object().Position();
+    const Vec3 shoulders = ThePlayer().pointLookAt->Position() - axis::Up * 0.8f;
+    EXPECT_FALSE(physics::Raycast(shoulders, eye - shoulders, glm::distance(eye, shoulders),
+                                  FollowPlayer::Instance()->CameraCollider()._layerMask))
+        << "the deck hides the swimmer";
+}
+
 TEST_F(PlayerTest, ASwimmerClimbsTheNetBackOntoThePier)
 {
     const Vec3 pier = Named("HomePortPier").Position();
