@@ -27,6 +27,7 @@ public:
     BoatType _boatType = BoatType::Raft;
     Ref<SceneObject> _centerPoint; // where the rider stands
     Ref<SceneObject> _boatEffect;
+    float beam = 2;            // metres across the hull
     bool IsSpawnStart = false; // in flight
 
 private:

@@ -4,7 +4,9 @@
 #include "core/events/EventManager.h"
 #include "data/GameData.h"
 #include "data/PlayerProfile.h"
+#include "data/SceneContract.h"
 #include "data/events/GameplayEvents.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
@@ -75,14 +77,30 @@ void Player::SetBoatIsJump()
         Log::Warning("Boat controller is null");
         return;
     }
+    BoatController& boat = *_boatController;
     ExitBoat();
-    _boatController->SetRider(nullptr);
+    boat.SetRider(nullptr);
     SetBoatAtHand(nullptr);
-    // The body joins the figure on the deck, and jumps or drops from there.
-    Object().SetPosition(figure->Position());
+    // The body joins the figure on the deck, and jumps or drops from there, over the side: from the middle, a
+    // swimmer would come up inside the hull.
+    Object().SetPosition(figure->Position() + OverTheSide(boat));
     DisiableAllBoat();
     FollowPlayer::Instance()->CameraCollider().SetDistancePlayerMax(CameraCollider::OnFootDistance);
     playerConfig.speed = Tables().gameConfig.normalSpeed;
+}
+
+Vec3 Player::OverTheSide(const BoatController& boat) const
+{
+    constexpr float clearance = 0.6f; // the swimmer's own width
+    const LayerMask solid = MaskOf(layers::Default, layers::Obstacle, layers::Wall);
+    // Gone home, say: the boat is somewhere else.
+    if (glm::distance(Flattened(Object().Position()), Flattened(boat.Object().Position())) > boat.beam)
+        return {};
+    const float step = boat.beam / 2 + clearance;
+    for (const Vec3 side : {Object().Right(), -Object().Right()})
+        if (!physics::Raycast(figure->Position(), side, step, solid))
+            return side * step;
+    return {};
 }
 
 void Player::EnterBoat()

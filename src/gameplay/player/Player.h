@@ -126,6 +126,8 @@ private:
     void LeaveWater();
     void EnterIsland(const SceneObject& volume);
     void SetBoatAtHand(BoatController* boat);
+    // From the deck to the water beside the hull, on a side with room; nothing when the player is not at the boat.
+    Vec3 OverTheSide(const BoatController& boat) const;
 
     void OnSelectFish(const SelectFishEvent& event);
     void TakeFishInHand();

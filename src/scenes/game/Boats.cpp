@@ -50,6 +50,7 @@ void BuildBoat(SceneObject& object, BoatType type)
     model.Add<LaggingTurn>(turnRate);
     model.Add<Outline>().SetEnabled(false);
     boat._centerPoint = model.FindChild("rider");
+    boat.beam = size.x;
     boat._boatEffect = model.FindChild("wake");
     effects::AddTo(*boat._boatEffect, effects::BoatWake);
 

@@ -60,6 +60,9 @@ TEST_F(BoatTest, TheRiderSailsAtTheBoatsSpeedAndCanJumpOffAndOnAtSea)
 
     Play("key Space\nwait 2");
     EXPECT_TRUE(player.isSwimingIdle && !player.IsOnBoat());
+    const BoatController& boat = *Controller().boatPlayerSpawn;
+    EXPECT_GT(glm::distance(Flattened(player.Object().Position()), Flattened(boat.Object().Position())), boat.beam / 2)
+        << "the swimmer came up inside the hull";
     ThePlayer().UsedBoat();
     EXPECT_TRUE(player.IsOnBoat());
 }
