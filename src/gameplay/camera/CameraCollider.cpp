@@ -91,6 +91,12 @@ void CameraCollider::SeekSight()
     constexpr float bodyDrop = 0.8f, steepest = 70, clearance = 0.1f, rate = 3;
     constexpr float raises[] = {0, 10, 20, 30, 40};
     const Vec3 head = _target->Position(), body = head - axis::Up * bodyDrop;
+    // Most of the time the body is in sight of where the camera already is, and there is nothing to look for.
+    const Vec3 seen = _cam->Position();
+    if (raised < 0.01f && !physics::Raycast(body, seen - body, glm::distance(seen, body), _layerMask)) {
+        raised = 0;
+        return;
+    }
     const float length = -_cam->LocalPosition().z;
     const Quat heading = AngleAxis(turned, axis::Up) * Object().ParentRotation();
     const float pitch = glm::degrees(std::asin(-(heading * axis::Forward).y));
