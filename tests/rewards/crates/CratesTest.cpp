@@ -7,6 +7,7 @@
 #include "gameplay/fishing/PlayerFishing.h"
 #include "rewards/crates/CrateItem.h"
 #include "rewards/crates/CrateItemGacha.h"
+#include "rewards/crates/CrateTabItem.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/prizes/Prizes.h"
@@ -102,7 +103,13 @@ TEST_F(CratesTest, EightCratesYieldEveryPrizeAndPutItToUse)
     }
     Play("expect hidden buyCosmicButton\n expect visible CosmicCrateTab/TickOwnedAll\n expect text All collected!\n"
          "tap LuxuryCrateTab\n expect visible buyLuxuryButton\n expect hidden LuxuryCrateTab/TickOwnedAll\n"
-         "expect pref gem 0\n dismiss\n expect text Cosmic Rod");
+         "expect pref gem 0");
+    const CrateTabItem& done = *UI().cratePanel->barItems.front();
+    const Label& name = *done.Object().FindInChildren<Label>();
+    const Rect box = name.Rectangle().ScreenRect();
+    const Rect letters = Rect::Around(box.Center(), name.Layout().size * box.Width() / name.Rectangle().Size().x);
+    EXPECT_FALSE(done.TickOwnedAll->Rectangle().ScreenRect().Overlaps(letters)) << "the tick covers the crate's name";
+    Play("dismiss\n expect text Cosmic Rod");
     EXPECT_EQ(Profile().rodType, FishingRodType::Rod_Cosmic);
     EXPECT_EQ(ThePlayer().playerFishing->FishingRod()->RodType, FishingRodType::Rod_Cosmic);
     EXPECT_EQ(Profile().boatType, BoatType::Merrowind);
