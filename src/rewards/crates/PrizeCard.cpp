@@ -35,14 +35,19 @@ void BuildPrizeCardLayout(PrizeCard& card)
     const Node root(card);
     card.Rarity = root.Image(frames::Slot).Named("Rarity");
     root.Icon("icons/glow", 250).Tint(colors::White.WithAlpha(0.6f)).At(anchors::Top, {0, 10});
-    card.itemIcon = root.Icon({}, 180).Named("itemIcon").At(anchors::Top, {0, -14});
+    constexpr float pictureTop = 14, pictureSize = 180;
+    card.itemIcon = root.Icon({}, pictureSize).Named("itemIcon").At(anchors::Top, {0, -pictureTop});
 
     root.Panel(frames::Round, Ink.WithAlpha(0.78f)).Bottom(140, 16, 12);
     const LayoutNode words = root.Stack(0).Bottom(134, 20, 14);
     card.nameTxt = words.Label({}, text::Caption).Named("nameTxt").FontSize(30).Flexible().Wrap();
     card.powerTxt = words.Label({}, text::Caption).Named("powerTxt").FontSize(30).Height(33);
     card.LuckTxt = words.Label({}, text::Caption).Named("LuckTxt").FontSize(30).Height(33);
-    card.alreadyOwned = root.Veil("icons/check").Named("alreadyOwned").Hidden();
+    const Node owned = root.Veil("icons/check").Named("alreadyOwned").Hidden();
+    card.alreadyOwned = owned;
+    // The tick goes on the picture: a long name reaches up the card's middle.
+    const Node tick(*owned.Object().FindChild("Icon"));
+    tick.Named("Tick").At(anchors::Top, {0, -pictureTop - (pictureSize - tick.Rectangle().Size().y) / 2});
 }
 
 } // namespace Reelmoor

@@ -20,7 +20,10 @@ void AddTab(UICratePanel& panel, const NodeBase& tabs, CrateType type)
     auto& tab = button.Add<CrateTabItem>();
     tab.crateType = type;
     tab.selectItem = button.Selected().Named("selectItem");
-    tab.TickOwnedAll = button.Badge("icons/check").Named("TickOwnedAll");
+    // Astride the corner, clear of the crate's name, which fills the tab.
+    constexpr float tickSize = 56;
+    tab.TickOwnedAll =
+        button.Icon("icons/check", tickSize).Named("TickOwnedAll").At(anchors::TopRight, Vec2(tickSize / 2));
     button.OnClick(tab, &CrateTabItem::OnSelect);
     panel.barItems.push_back(tab);
 }

@@ -92,14 +92,14 @@ void ShopPanel::SetTablet()
     playerRawImage->SetAnchoredPosition(isTablet ? onTablet : onPhone);
 
     // Scaled with the rest, the tabs would be smaller than a finger: they keep their size on the screen, and the
-    // window widens to the right to hold them.
+    // window widens to the right to hold them and grows as much as they did, so that the tiles keep their room.
     const float tab = isTablet ? theme::TouchSize / tabletScale : theme::TouchSize;
     const auto& tabs = tabRow->Object().Children();
-    const float widening = float(tabs.size()) * (tab - tabRow->Size().y);
+    const float growth = tab - tabRow->Size().y, widening = float(tabs.size()) * growth;
     for (SceneObject* each : tabs)
         each->Get<RectTransform>().SetSize(Vec2(tab));
     tabRow->SetSize({tabRow->Size().x, tab});
-    window->SetSize(window->Size() + Vec2(widening, 0));
+    window->SetSize(window->Size() + Vec2(widening, growth));
     window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(widening / 2, 0));
 }
 

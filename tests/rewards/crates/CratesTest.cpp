@@ -7,6 +7,7 @@
 #include "gameplay/fishing/PlayerFishing.h"
 #include "rewards/crates/CrateItem.h"
 #include "rewards/crates/CrateItemGacha.h"
+#include "rewards/crates/CrateTabItem.h"
 #include "rewards/crates/UICratePanel.h"
 #include "rewards/crates/UIGachaAnimPanel.h"
 #include "rewards/prizes/Prizes.h"
@@ -102,7 +103,19 @@ TEST_F(CratesTest, EightCratesYieldEveryPrizeAndPutItToUse)
     }
     Play("expect hidden buyCosmicButton\n expect visible CosmicCrateTab/TickOwnedAll\n expect text All collected!\n"
          "tap LuxuryCrateTab\n expect visible buyLuxuryButton\n expect hidden LuxuryCrateTab/TickOwnedAll\n"
-         "expect pref gem 0\n dismiss\n expect text Cosmic Rod");
+         "expect pref gem 0");
+    // No tick covers a name, even one of two lines.
+    const auto letters = [](const Label& label) {
+        const Rect box = label.Rectangle().ScreenRect();
+        return Rect::Around(box.Center(), label.Layout().size * box.Width() / label.Rectangle().Size().x);
+    };
+    const CrateTabItem& done = *UI().cratePanel->barItems.front();
+    EXPECT_FALSE(done.TickOwnedAll->Rectangle().ScreenRect().Overlaps(letters(*done.Object().FindInChildren<Label>())));
+    for (const CrateItem* card : UI().cratePanel->cosmicCrateItems)
+        EXPECT_FALSE(
+            card->alreadyOwned->FindChild("Tick")->Get<RectTransform>().ScreenRect().Overlaps(letters(*card->nameTxt)))
+            << card->nameTxt->Text();
+    Play("dismiss\n expect text Cosmic Rod");
     EXPECT_EQ(Profile().rodType, FishingRodType::Rod_Cosmic);
     EXPECT_EQ(ThePlayer().playerFishing->FishingRod()->RodType, FishingRodType::Rod_Cosmic);
     EXPECT_EQ(Profile().boatType, BoatType::Merrowind);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "gameplay/hud/ExperienceBar.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "playtest/Names.h"
@@ -220,6 +221,10 @@ TEST_F(WardrobeTest, ATabletGetsTheSmallerLayout)
     // The tabs keep a finger's size on the smaller panel.
     for (const SceneObject* tab : Panel().tabRow->Object().Children())
         EXPECT_EQ(tab->Get<RectTransform>().Size() * 0.8f, Vec2(120));
+    // The taller tabs take no room from the tiles: two rows of hats show whole.
+    Play("tap HatTab");
+    const ScrollView& hats = *Panel().ShopItems().at(AccessoryType::Hat).scrollRect;
+    EXPECT_LE(hats.Content().Size().y, hats.Rectangle().Size().y);
     Play("tap SkinTab\ntap Skin6\ntap ShopPanel/Close");
 }
 
