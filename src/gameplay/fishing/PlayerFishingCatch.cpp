@@ -53,6 +53,8 @@ void PlayerFishing::Reward(const FishInformation& fish)
     profile.AddFishToInventory(fish.type, fish.rarity);
     profile.AddCupPoint(fish.cup);
     profile.SetExp(fish.exp);
+    // Experience saves with nothing of its own, and belongs to the same commit as the fish.
+    profile.Save();
 
     ItemSelectInGame::OnNewFishCaught(fish.type);
     TrackingManager::TrackEvent("Catch_Fish", "fish_type", fish.type);

@@ -198,9 +198,11 @@ void ChainQuestManager::OnDialogueCompleted(const QuestDialogueCompletedEvent& e
         ReportAction(ChainQuestType::TalkToNpc);
 }
 
+// Saved with the change that counts, so that a game killed between two catches keeps the first.
 void ChainQuestManager::SetProgress(int progress)
 {
     Profile().currentProgressChainQuest = currentProgress = progress;
+    Profile().Save();
     Strip().UpdateProgress(progress, currentQuest->TargetQty);
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/fishing/StrengthBar.h"
 #include "gameplay/hud/GameplayPanel.h"
 #include "gameplay/player/PlayerAnimator.h"
+#include "progression/quests/ChainQuestManager.h"
 #include "scenes/Game.h"
 #include "support/GameTest.h"
 
@@ -82,6 +83,18 @@ TEST_F(FishingTest, ACatchPaysOnceAndItsSpeciesOnlyTheFirstTime)
     EXPECT_EQ(Profile().Exp, 2 * crab.exp);
     EXPECT_EQ(Profile().CupPoint, 2 * crab.cup);
     EXPECT_GE(Profile().GetBestCaughtWeight(FishType::Crab), crab.minWeight);
+}
+
+// What a kill would leave: the store as the catch's frames committed it, with no quit to save the rest.
+TEST_F(FishingTest, ACatchCommitsItsExperienceAndItsCountTowardsTheQuest)
+{
+    Stock(FishType::Crab);
+    Profile().LevelChainQuest = 1;
+    Controller().chainQuestManager->InitializeInitialQuestState();
+    ASSERT_EQ(Controller().chainQuestManager->currentQuest->ChainQuestType, ChainQuestType::CatchAnyFish);
+    Play("fish 1\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("exp"), RowOf(FishType::Crab).exp);
+    EXPECT_EQ(Prefs::GetInt("currentProgressChainQuest"), 1);
 }
 
 TEST_F(FishingTest, AShortCastFromEveryPierLandsOnWater)

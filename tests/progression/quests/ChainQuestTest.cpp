@@ -1,6 +1,7 @@
 #include "core/events/EventManager.h"
 #include "data/events/ProgressionEvents.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Label.h"
@@ -37,6 +38,7 @@ protected:
         const auto row = std::ranges::find(Story(), kind, &RawChainQuest::ChainQuestType);
         Profile().LevelChainQuest = int(row - Story().begin());
         Profile().currentProgressChainQuest = progress;
+        Profile().Save();
         Chain().InitializeInitialQuestState();
         return *row;
     }
@@ -68,6 +70,7 @@ TEST_F(ChainQuestTest, OnlyTheReportsAQuestAsksForCount)
         JumpTo(row.quest);
         Chain().ReportAction(row.report, row.param);
         EXPECT_EQ(Profile().currentProgressChainQuest, row.progress) << "case " << &row - cases;
+        EXPECT_EQ(Prefs::GetInt("currentProgressChainQuest"), row.progress) << "case " << &row - cases;
     }
     Play("expect text 5/3");
 }
