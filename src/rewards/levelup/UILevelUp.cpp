@@ -48,8 +48,8 @@ void UILevelUp::OnInAnimationStart()
 {
     const int levelsStillToCome = std::max(choicesLeft - 1, 0);
     levelText->SetText(std::to_string(std::max(Profile().Level - levelsStillToCome, 1)));
-    SetCardsTakeTouches(false);
-    guard = tween::Delay(this, GuardSeconds, [this] { SetCardsTakeTouches(true); }).InRealTime();
+    SetChoicesTakeTouches(false);
+    guard = tween::Delay(this, GuardSeconds, [this] { SetChoicesTakeTouches(true); }).InRealTime();
 }
 
 void UILevelUp::OnOutAnimationFinish()
@@ -58,10 +58,11 @@ void UILevelUp::OnOutAnimationFinish()
         Show();
 }
 
-void UILevelUp::SetCardsTakeTouches(bool take)
+void UILevelUp::SetChoicesTakeTouches(bool take)
 {
     for (const Ref<Button>& card : cards)
         card->SetInteractable(take);
+    watch->SetInteractable(take);
 }
 
 void UILevelUp::GetStrength()

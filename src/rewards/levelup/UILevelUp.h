@@ -15,7 +15,7 @@ class Label;
 class UILevelUp : public BaseUI {
 public:
     static constexpr float StrengthBonus = 1, LuckBonus = 1, SaleBonus = 0.5f;
-    // Reel taps that go on after a catch land where the cards are: until then they take no touches.
+    // Reel taps that go on after a catch land where the cards and the ad button are: until then they take no touches.
     static constexpr float GuardSeconds = 0.5f;
 
     // Once for each level gained, in the frame that saves the level.
@@ -32,7 +32,7 @@ public:
     void OnWatch();
     void GetAll();
 
-    // Shown, with cards that take no touches yet.
+    // Shown, with choices that take no touches yet.
     bool IsGuarding() const { return IsVisible() && guard.IsActive(); }
 
     void OnInAnimationStart() override;
@@ -40,11 +40,12 @@ public:
 
     Ref<Label> levelText;
     std::array<Ref<Button>, 3> cards;
+    Ref<Button> watch;
 
 private:
     void FinishChoice();
     void SetChoicesLeft(int choices);
-    void SetCardsTakeTouches(bool take);
+    void SetChoicesTakeTouches(bool take);
 
     int claimAllCount = 0;
     int choicesLeft = 0;

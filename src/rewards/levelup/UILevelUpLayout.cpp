@@ -25,7 +25,11 @@ void BuildLevelUpLayout(UILevelUp& panel)
 {
     const WindowNode window = Celebration(panel, "Level Up!", {1300, 960});
     Confetti(window, anchors::Top, {0, -150}).playOnEnable = true;
-    window.Footer().AdButton("OnWatch", "Take all three").Width(560).Pulse(0.03f).OnClick(panel, &UILevelUp::OnWatch);
+    panel.watch = window.Footer()
+                      .AdButton("OnWatch", "Take all three")
+                      .Width(560)
+                      .Pulse(0.03f)
+                      .OnClick(panel, &UILevelUp::OnWatch);
 
     const LayoutNode stack = window.Body().Stack(6);
     const ImageNode star = stack.Group().Height(150).Icon("icons/star", 170);

@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/UIManager.h"
 #include "rewards/levelup/UILevelUp.h"
+#include "services/ads/AdManager.h"
 #include "support/GameTest.h"
 
 namespace Reelmoor {
@@ -58,16 +59,21 @@ TEST_F(LevelUp, AChoiceNotYetMadeIsOfferedAgainAfterAQuitOrAKill)
     EXPECT_EQ(Profile().Luck(), 1);
 }
 
-// Reel taps that go on after the catch land in the middle, on a card.
-TEST_F(LevelUp, TapsThatGoOnAfterACatchChooseNothing)
+// Reel taps that go on after the catch land in the middle, on a card, and low down, on the ad button.
+TEST_F(LevelUp, TapsThatGoOnAfterACatchChooseNothingAndAskForNoAd)
 {
     Play("start");
     GainALevel();
-    ASSERT_TRUE(driver->RunUntil([] { return UI().levelUpPanel->IsVisible(); }, 3));
-    const Vec2 middle = UI().levelUpPanel->cards[1]->Object().Get<RectTransform>().ScreenRect().Center();
-    for (double tapped = 0; tapped < UILevelUp::GuardSeconds - 0.1; tapped += 0.1) {
+    ASSERT_TRUE(driver->RunUntil([] { return UI().levelUpPanel->IsGuarding(); }, 3));
+    const UILevelUp& panel = *UI().levelUpPanel;
+    const Vec2 middle = panel.cards[1]->Object().Get<RectTransform>().ScreenRect().Center(),
+               low = panel.watch->Object().Get<RectTransform>().ScreenRect().Center();
+    constexpr double framesAPair = 4.0 / 60;
+    for (double tapped = 0; tapped < UILevelUp::GuardSeconds - 0.1; tapped += framesAPair) {
+        ASSERT_TRUE(panel.IsGuarding());
         driver->Tap(middle);
-        driver->RunSeconds(0.1);
+        driver->Tap(low);
+        EXPECT_FALSE(AdManager::Instance()->IsShowingAds());
     }
     EXPECT_EQ(Profile().Luck(), 0);
     Play("tap GetLucky\nwait 1\nexpect hidden UILevelUp");
