@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "gameplay/UIManager.h"
+#include "gameplay/fishing/NewFishPanel.h"
 #include "gameplay/hud/ExperienceBar.h"
 #include "gameplay/sound/SoundManager.h"
 #include "services/ads/AdManager.h"
@@ -27,8 +29,15 @@ void UILevelUp::Earn()
 
 void UILevelUp::SetInfo()
 {
-    if (choicesLeft > 0)
-        Show();
+    constexpr float retrySeconds = 0.25f;
+    if (choicesLeft <= 0)
+        return;
+    // The species that the same catch found, or that the save still owes, goes first; the two never share the screen.
+    if (UI().newFishPanel->IsVisible()) {
+        tween::Delay(this, retrySeconds, [this] { SetInfo(); });
+        return;
+    }
+    Show();
 }
 
 void UILevelUp::OfferOwed()
@@ -54,8 +63,7 @@ void UILevelUp::OnInAnimationStart()
 
 void UILevelUp::OnOutAnimationFinish()
 {
-    if (choicesLeft > 0)
-        Show();
+    SetInfo();
 }
 
 void UILevelUp::SetChoicesTakeTouches(bool take)

@@ -20,7 +20,8 @@ public:
 
     // Once for each level gained, in the frame that saves the level.
     void Earn();
-    // Shows the choices earned and not yet made. A choice earned while the popup is open comes up after that one.
+    // Shows the choices earned and not yet made, once no new species' popup is up. A choice earned while the popup is
+    // open comes up after that one.
     void SetInfo();
     // At start: what a game that ended before the player chose still owes.
     void OfferOwed();

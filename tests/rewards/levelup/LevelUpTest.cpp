@@ -1,6 +1,8 @@
+#include "data/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/fishing/NewFishPanel.h"
 #include "rewards/levelup/UILevelUp.h"
 #include "services/ads/AdManager.h"
 #include "support/GameTest.h"
@@ -78,6 +80,28 @@ TEST_F(LevelUp, TapsThatGoOnAfterACatchChooseNothingAndAskForNoAd)
     EXPECT_EQ(Profile().Luck(), 0);
     Play("tap GetLucky\nwait 1\nexpect hidden UILevelUp");
     EXPECT_EQ(Profile().Luck(), 1);
+}
+
+// A species found by the catch that raised the level, and one that comes while the level's popup is up with a
+// second choice still to come.
+TEST_F(LevelUp, ANewSpeciesAndALevelTakeTurnsOnTheScreen)
+{
+    Play("start");
+    const auto& waters = GameManager::Instance()->fishConfig._fishMapData.at(Controller().Map).fishData;
+    const auto together = [] { return UI().newFishPanel->IsVisible() && UI().levelUpPanel->IsVisible(); };
+    UI().newFishPanel->ShowPanel({}, waters.at(int(FishType::Crab)));
+    GainALevel();
+    Play("wait 1.5");
+    GainALevel();
+    EXPECT_FALSE(driver->RunUntil(together, 3));
+
+    Play("tap NewFishPanel/Claim\nexpect visible UILevelUp");
+    UI().newFishPanel->ShowPanel({}, waters.at(int(FishType::Octopus)));
+    Play("tap GetLucky");
+    EXPECT_FALSE(driver->RunUntil(together, 3));
+    Play("tap NewFishPanel/Claim\nexpect visible UILevelUp\ntap GetSell\nwait 1\nexpect hidden UILevelUp");
+    EXPECT_EQ(Profile().Luck(), 1);
+    EXPECT_EQ(Profile().sellFishMultiplier, 0.5f);
 }
 
 TEST_F(LevelUp, SeventeenIsTheLastLevel)
