@@ -43,13 +43,13 @@ void FishNotification::Notify(Fish* fish, bool isNewFish, Action callback)
 
     const bool isMythic = record.rarity == FishRarity::Mythic;
     const float delay = (isMythic ? cinematicSeconds : 0) + (isNewFish ? suspenseSeconds : 0);
-    tween::Delay(this, delay, [=, this] {
+    announcing = tween::Delay(this, delay, [=, this] {
         ShowCatch(record, weight);
         if (!isNewFish)
             callback();
     });
     if (isNewFish)
-        tween::Delay(this, delay + toastSeconds, [=] {
+        announcing = tween::Delay(this, delay + toastSeconds, [=] {
             ThePlayer().playerFishing->ShowJoystick();
             UI().gameplayPanel->newFishPanel->ShowPanel(callback, record);
         });

@@ -18,6 +18,8 @@ public:
     void Notify(Fish* fish, bool isNewFish, Action callback = {});
     void SellAllFish(float amountFish, float gold);
     void NotifyInventoryFull();
+    // A catch is still being announced: its toast is up, or it is yet to come, or so is a new species' popup.
+    bool IsAnnouncing() const { return IsVisible() || announcing.IsActive(); }
 
     Ref<Label> _txtNoti, detail;
     Ref<Image> _icon, _icon2, _aura; // the coin, the fish, and the light behind them
@@ -31,7 +33,7 @@ private:
     void ShowToast(Kind kind, std::string message);
     void ShowCatch(const FishInformation& fish, float weight);
 
-    Tween hiding;
+    Tween hiding, announcing;
 };
 
 void BuildFishNotificationLayout(FishNotification& panel);

@@ -10,6 +10,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
 #include "gameplay/camera/CameraFishLegend.h"
+#include "gameplay/fishing/FishNotification.h"
 #include "gameplay/fishing/LuckBar.h"
 #include "gameplay/fishing/PlayerFishing.h"
 #include "gameplay/hud/FlyingRewards.h"
@@ -18,6 +19,7 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/sound/SoundManager.h"
 #include "rewards/adbreak/RewardInterItem.h"
+#include "rewards/levelup/UILevelUp.h"
 #include "services/ads/AdManager.h"
 
 namespace Reelmoor {
@@ -29,13 +31,15 @@ const std::vector<RawRewardInterData>& Rows()
 }
 
 // A break must not cost the player a cast or a fish, nor take the camera from a screen that has it. The settings
-// leave the HUD up but stop time, so a break would sit frozen under them.
+// leave the HUD up but stop time, so a break would sit frozen under them. A catch's level-up and new species come
+// seconds after it, and would open over a break that took that moment.
 bool IsQuietMoment()
 {
     const PlayerFishing& fishing = *ThePlayer().playerFishing;
     return !UI().IsAnyOtherUIPanelActive() && !UI().settingPanel->IsVisible() && UI().gameplayPanel->IsVisible() &&
            !fishing.IsFishing() && !fishing.LuckBar().Object().IsActive() &&
-           !Controller().cameraFishLegend->IsPlaying() && !AdManager::Instance()->isShowingAds;
+           !Controller().cameraFishLegend->IsPlaying() && !AdManager::Instance()->isShowingAds &&
+           !UI().fishNotification->IsAnnouncing() && !UI().levelUpPanel->HasChoicesLeft();
 }
 
 } // namespace

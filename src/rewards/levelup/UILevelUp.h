@@ -33,6 +33,8 @@ public:
     void OnWatch();
     void GetAll();
 
+    // A level's choice is earned and not yet made, whether the popup is up or still on its way.
+    bool HasChoicesLeft() const { return choicesLeft > 0; }
     // Shown, with choices that take no touches yet.
     bool IsGuarding() const { return IsVisible() && guard.IsActive(); }
 

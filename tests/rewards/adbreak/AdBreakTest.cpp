@@ -43,6 +43,17 @@ TEST_F(LongAdBreak, OneThatIsDueWaitsOutTheMeterAndTheFight)
     EXPECT_TRUE(PlayerIsFree());
 }
 
+// The break falls due during the fight, and the catch's popups are seconds behind its landing.
+TEST_F(LongAdBreak, OneThatIsDueWaitsForTheLevelUpAndTheNewSpeciesOfTheCatch)
+{
+    Play("pref TUTORIAL_COMPLETE_2 1\npref exp 45\nstart\ndismiss\nteleport HomePortPier\nwait 115\nfish 1");
+    Play("expect visible UILevelUp");
+    EXPECT_FALSE(IsOpen());
+    Play("tap UILevelUp/GetStrength\nexpect visible NewFishPanel");
+    EXPECT_FALSE(IsOpen());
+    Play("tap NewFishPanel/Claim\nexpect visible AdBreakPanel\nexpect hidden UILevelUp\nexpect hidden NewFishPanel");
+}
+
 TEST_F(LongAdBreak, OneThatIsDueWaitsForTheDailyPanelAndTheSettingsToClose)
 {
     Play("start\ndismiss\ntap EventClick\nwait 125");
