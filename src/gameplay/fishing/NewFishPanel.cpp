@@ -17,7 +17,6 @@
 #include <fmt/ranges.h>
 
 #include <charconv>
-#include <memory>
 #include <ranges>
 
 namespace Reelmoor {
@@ -151,21 +150,17 @@ void NewFishPanel::WatchVideo()
     if (!_currentFish)
         return Log::Warning("No fish data available for video reward.");
     const FishInformation fish = *_currentFish;
-    // The ad may pay at once, or long after this has returned.
-    const auto isPaid = std::make_shared<bool>(false);
+    // The popup waits under the ad and closes when it pays, at once or long after this has returned. With no ad to
+    // be shown, or one closed before it pays, the plain claim stays on offer.
     AdManager::Instance()->Show(AdsType::Rewarded,
                                 {this,
-                                 [fish, isPaid] {
-                                     *isPaid = true;
+                                 [this, fish] {
+                                     _currentFish.reset();
                                      FlyGems(fish.gem * AdMultiplier);
                                      Forget(fish.type);
+                                     Hide();
                                  }},
                                 fmt::format("watch_x3_newfish{} (Fish)", fish.type));
-    // With no ad to be shown, the plain claim stays on offer.
-    if (!*isPaid && !AdManager::Instance()->IsShowingAds())
-        return;
-    _currentFish.reset();
-    Hide();
 }
 
 void NewFishPanel::OnOutAnimationFinish()

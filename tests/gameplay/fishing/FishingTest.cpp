@@ -69,6 +69,17 @@ TEST_F(FishingTest, ATripledClaimThatFindsNoAdLeavesThePlainOne)
     EXPECT_EQ(Profile().Gem, gems + RowOf(FishType::Crab).Gem);
 }
 
+TEST_F(FishingTest, ATripledClaimWhoseAdIsClosedEarlyLeavesBothClaims)
+{
+    Stock(FishType::Crab);
+    const int gems = RowOf(FishType::Crab).Gem;
+    Play("fish 1\nexpect visible NewFishPanel\ntap NewFishPanel/WatchVideo\nad skip\nexpect visible NewFishPanel");
+    EXPECT_EQ(Profile().Gem, 0);
+    Play("tap NewFishPanel/WatchVideo\nad watch\nexpect hidden NewFishPanel\nwait 3");
+    EXPECT_EQ(Profile().Gem, NewFishPanel::AdMultiplier * gems);
+    EXPECT_FALSE(Prefs::HasKey("owed_new_fish"));
+}
+
 TEST_F(FishingTest, ACatchPaysOnceAndItsSpeciesOnlyTheFirstTime)
 {
     Stock(FishType::Crab);
