@@ -27,6 +27,9 @@ constexpr Deal ownDeals[] = {
      "expect visible UILevelUp\n tap UILevelUp/GetStrength", [] { Profile().SetExp(60); }},
     {"new species", "teleport HomePortPier\n wait 0.3", "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/Claim",
      true, "", "expect visible NewFishPanel\n tap NewFishPanel/Claim"},
+    {"catch for the story", "teleport HomePortPier\n wait 0.3",
+     "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/Claim", true, "LevelChainQuest 1",
+     "expect visible NewFishPanel\n tap NewFishPanel/Claim"},
     {"new species x3", "teleport HomePortPier\n wait 0.3",
      "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/WatchVideo\n ad watch", true, "",
      "expect visible NewFishPanel\n tap NewFishPanel/WatchVideo\n ad watch"},
@@ -89,8 +92,9 @@ std::string Possessions()
     line += fmt::format(" hat {} rod {} boat {}", profile.ShopProfile.GetProfile(AccessoryType::Hat, 3)->isPurchased,
                         profile.rodType, profile.boatType);
     line +=
-        fmt::format(" level {} strength {} luck {} sale {} story {} [{}] side [{}] chests {}{} gift {}", profile.Level,
-                    profile.Strength(), profile.Luck(), profile.sellFishMultiplier, profile.LevelChainQuest,
+        fmt::format(" level {} exp {} strength {} luck {} sale {} story {} at {} [{}] side [{}] chests {}{} gift {}",
+                    profile.Level, profile.Exp, profile.Strength(), profile.Luck(), profile.sellFishMultiplier,
+                    profile.LevelChainQuest, profile.currentProgressChainQuest,
                     fmt::join(profile.CompletedChainQuests, ","), fmt::join(profile.CompletedSideQuests, ","),
                     profile.HasUsedFreeFirstChestReward, profile.HasUsedFreeFirstChestVideo, profile.HasRecievdRod);
     for (const char* key : {"currentDay", "claimed0", "inventory_slot_count", "l_s_"})
