@@ -1,3 +1,4 @@
+#include "engine/storage/Prefs.h"
 #include "gameplay/GameController.h"
 #include "stress/StressTest.h"
 
@@ -24,7 +25,13 @@ constexpr Deal ownDeals[] = {
     {"side quest", "teleport NPC_52", "tap SideQuestPopUp/OnTalkClick\n dismiss", true,
      "CompletedChainQuests 1,2,3,4\nAcceptedSideQuests \"52\"\nSideQuestProgress_52 1"},
     {"level-up", "teleport SpawnPoint", "wait 2\n tap UILevelUp/GetStrength", true, "",
-     "expect visible UILevelUp\n tap UILevelUp/GetStrength", [] { Profile().SetExp(60); }},
+     "expect visible UILevelUp\n tap UILevelUp/GetStrength",
+     [] {
+         // The experience is the player's before the deal starts, so it is in the save.
+         Profile().SetExp(60);
+         Profile().Save();
+         Prefs::CommitNow();
+     }},
     {"new species", "teleport HomePortPier\n wait 0.3", "fish 1\n expect visible NewFishPanel\n tap NewFishPanel/Claim",
      true, "", "expect visible NewFishPanel\n tap NewFishPanel/Claim"},
     {"catch for the story", "teleport HomePortPier\n wait 0.3",
@@ -237,9 +244,10 @@ TEST_P(KillTest, LeavesEveryDealWholeAfterAKillAtAnyMoment)
         const std::set<std::string> committed(frames.end() - std::min<std::size_t>(frames.size(), 2), frames.end());
         EXPECT_THAT(committed, testing::Contains(saved));
 
-        // The new game pays what the dead one owed, and offers again what the player had still to choose.
-        const bool offered = Prefs::HasKey("owed_level_choices") || Prefs::HasKey("owed_new_fish");
+        // The new game pays what the dead one owed, and offers again what the player had still to choose: a choice
+        // the save owed, or one that the start earns from experience the dead game had saved.
         Play("start\n wait 3");
+        const bool offered = Prefs::HasKey("owed_level_choices") || Prefs::HasKey("owed_new_fish");
         if (deal.resume[0] && offered)
             Play(deal.resume);
         Play("wait 3");
